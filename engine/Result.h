@@ -19,9 +19,9 @@ template <typename T>
 class Result {
 public:
     Result(T value) : _data(std::move(value)) {}
-    Result(Error error) : _data(std::move(error)) {}
+    Result(Engine::Error error) : _data(std::move(error)) {}
 
-    static Result Fail(std::string message) { return Result(Error{std::move(message)}); }
+    static Result Fail(std::string message) { return Result(Engine::Error{std::move(message)}); }
 
     bool Ok() const { return std::holds_alternative<T>(_data); }
     explicit operator bool() const { return Ok(); }
@@ -50,9 +50,9 @@ template <>
 class Result<void> {
 public:
     Result() = default;
-    Result(Error error) : _error(std::move(error.message)) {}
+    Result(Engine::Error error) : _error(std::move(error.message)) {}
 
-    static Result Fail(std::string message) { return Result(Error{std::move(message)}); }
+    static Result Fail(std::string message) { return Result(Engine::Error{std::move(message)}); }
     static Result Success() { return Result(); }
 
     bool Ok() const { return !_error.has_value(); }

@@ -1,0 +1,38 @@
+// Writes player data so that a crash, a kill or a full disk never leaves a half-written file:
+// the bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
+// file is renamed over the target, after which the folder itself is flushed. A reader sees
+// either the old content or the new, never a mix.
+//
+//   if (auto r = Engine::AtomicFile::Write(folder / "userdata.json", text); !r)
+//       Engine::Log::Error(r.Error());
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Result.h"
+
+namespace Engine {
+
+class AtomicFile {
+public:
+    /// The steps of a write, in order; a fault hook may fail any of them.
+    enum class Step { Open, Write, Flush, Rename, FlushFolder };
+
+    /// Replaces `path` with `bytes`. On failure the old file is untouched, the temporary file
+    /// is removed and the error names the file and the failing step.
+    static Result<void> Write(const std::filesystem::path& path, std::string_view bytes);
+
+    /// Reads a whole file; a missing or unreadable file is an error naming it.
+    static Result<std::string> Read(const std::filesystem::path& path);
+
+    /// Test hook: called before each step on the writing thread; returning false makes that
+    /// step fail as if the system call had. Pass nullptr to remove it.
+    using FaultHook = std::function<bool(Step)>;
+    static void SetFaultHookForTesting(FaultHook hook);
+
+    static const char* StepName(Step step);
+};
+
+}  // namespace Engine
