@@ -150,7 +150,7 @@ Result<std::shared_ptr<NavMeshData>> NavMeshData::Build(const NavMeshBuildInput&
     const int erosion = static_cast<int>(std::ceil(std::max(settings.agentRadius, 0.0f) / settings.cellSize));
     if (erosion > 0 && !rcErodeWalkableArea(&ctx, erosion, *chf)) return R::Fail("navigation mesh: erosion failed");
     if (!rcBuildDistanceField(&ctx, *chf)) return R::Fail("navigation mesh: distance field failed");
-    if (!rcBuildRegions(&ctx, *chf, 0, 4, 400)) return R::Fail("navigation mesh: regions failed");
+    if (!rcBuildRegionsMonotone(&ctx, *chf, 0, 4, 400)) return R::Fail("navigation mesh: regions failed");
 
     std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
     const int maxEdge = static_cast<int>(12.0f / settings.cellSize);

@@ -50,7 +50,8 @@ int PhysicsWorld2D::Create(const ColliderShape2D& shape, const ColliderPose2D& p
         _slots.emplace_back();
     }
     Slot& s = _slots[id];
-    s = Slot{};
+    // Fields one by one: Box2D's shapes leave their vertex arrays unset until built.
+    s.proxy = -1;
     s.live = true;
     s.enabled = true;
     s.isTrigger = isTrigger;
@@ -199,7 +200,8 @@ void PhysicsWorld2D::SortByOrder(std::vector<int>& ids) const {
 
 template <typename Test>
 std::vector<int> PhysicsWorld2D::Query(const b2AABB& box, std::uint32_t layerMask, Test test) const {
-    std::vector<int> candidates;
+    std::vector<int>& candidates = _scratch;
+    candidates.clear();
     TreeCollector collector{&_tree, &candidates};
     _tree.Query(&collector, box);
     std::vector<int> hits;
@@ -225,8 +227,14 @@ std::vector<int> PhysicsWorld2D::OverlapCircle(b2Vec2 center, float radius, std:
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
     b2Transform xf(center, b2Rot(0.0f));
-    return Query(CircleBounds(center, circle.m_radius), layerMask,
-                 [&](const Slot& s) { return b2TestOverlap(&circle, 0, &ShapeOf(s), 0, xf, s.xf); });
+    return Query(CircleBounds(center, circle.m_radius), layerMask, [&](const Slot& s) {
+        if (s.shape.kind == ColliderShapeKind::Circle) {
+            // Circle against circle needs no GJK.
+            const float reach = circle.m_radius + s.circle.m_radius;
+            return b2DistanceSquared(center, b2Mul(s.xf, s.circle.m_p)) <= reach * reach;
+        }
+        return b2TestOverlap(&circle, 0, &ShapeOf(s), 0, xf, s.xf);
+    });
 }
 
 std::vector<CastHit2D> PhysicsWorld2D::CircleCast(b2Vec2 origin, float radius, b2Vec2 direction, float distance,

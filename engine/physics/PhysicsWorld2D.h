@@ -144,6 +144,7 @@ private:
     std::vector<Slot> _slots;
     std::vector<int> _free;
     std::set<Pair> _pairs;
+    mutable std::vector<int> _scratch;  // broad-phase candidates of one query
     std::uint64_t _nextOrder = 1;
     int _liveCount = 0;
     TriggerCallback _onEnter;
