@@ -265,4 +265,13 @@ std::vector<std::vector<b2Vec2>> NavMeshData::Polygons() const {
     return out;
 }
 
+void NavMeshData::Draw(DebugColor color) const {
+    if (!DebugDraw::Enabled()) return;
+    for (const auto& outline : Polygons()) DebugDraw::Polygon(outline, color);
+}
+
+void NavMeshData::DrawPath(const NavMeshPath& path, DebugColor color, float duration) {
+    DebugDraw::Polyline(path.corners, color, duration);
+}
+
 }  // namespace Engine

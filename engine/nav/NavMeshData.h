@@ -9,6 +9,7 @@
 //   NavMeshPath path = mesh.Value()->CalculatePath({0, 0}, {0, 10});
 #pragma once
 #include "engine/Result.h"
+#include "engine/physics/DebugDraw.h"
 
 #include <box2d/b2_math.h>
 
@@ -74,6 +75,10 @@ public:
 
     /// Outlines of the mesh polygons, for debug drawing.
     std::vector<std::vector<b2Vec2>> Polygons() const;
+    /// Sends the polygon outlines to `DebugDraw` (nothing without a sink).
+    void Draw(DebugColor color = {0, 0.6f, 1, 1}) const;
+    /// Sends a path's corners to `DebugDraw` as one open line.
+    static void DrawPath(const NavMeshPath& path, DebugColor color = {1, 0.5f, 0, 1}, float duration = 0.0f);
 
     dtNavMesh* Mesh() const { return _mesh; }
     dtNavMeshQuery* Query() const { return _query; }

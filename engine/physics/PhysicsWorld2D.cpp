@@ -326,4 +326,19 @@ void PhysicsWorld2D::Step() {
     }
 }
 
+void PhysicsWorld2D::DrawColliders(DebugColor solid, DebugColor trigger) const {
+    if (!DebugDraw::Enabled()) return;
+    for (const Slot& s : _slots) {
+        if (!s.live || !s.enabled) continue;
+        const DebugColor color = s.isTrigger ? trigger : solid;
+        if (s.shape.kind == ColliderShapeKind::Circle) {
+            DebugDraw::Circle(b2Mul(s.xf, s.circle.m_p), s.circle.m_radius, 24, color);
+        } else {
+            std::vector<b2Vec2> corners;
+            for (int i = 0; i < s.box.m_count; ++i) corners.push_back(b2Mul(s.xf, s.box.m_vertices[i]));
+            DebugDraw::Polygon(corners, color);
+        }
+    }
+}
+
 }  // namespace Engine

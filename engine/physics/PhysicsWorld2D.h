@@ -9,6 +9,8 @@
 //
 // Ids are slot numbers and are reused after `Destroy`; callers keep their own handles.
 #pragma once
+#include "engine/physics/DebugDraw.h"
+
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_math.h>
@@ -102,6 +104,9 @@ public:
 
     /// True while a trigger pair of the two colliders is open.
     bool IsTouching(int a, int b) const;
+
+    /// Sends the outline of every enabled collider to `DebugDraw` (nothing without a sink).
+    void DrawColliders(DebugColor solid = {0, 1, 0, 1}, DebugColor trigger = {1, 1, 0, 1}) const;
 
 private:
     struct Slot {

@@ -111,3 +111,29 @@ TEST(NavMeshDataTest, SamplePositionFindsTheNearestPointWithinReach) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(NavMeshDataTest, MeshAndPathsDrawAsLines) {
+    NavMeshBuildInput input = Field();
+    input.obstacles.push_back({{-1.0f, 0}, {8, 1}, 0.0f});
+    auto mesh = BuildOrFail(input);
+    ASSERT_TRUE(mesh);
+    const NavMeshPath path = mesh->CalculatePath({-3, -5}, {-3, 5});
+    std::vector<DebugLine> lines;
+    DebugDraw::SetSink([&](const DebugLine& line) { lines.push_back(line); });
+    NavMeshData::DrawPath(path, {1, 0, 0, 1}, 2.0f);
+    ASSERT_EQ(lines.size(), path.corners.size() - 1);
+    EXPECT_FLOAT_EQ(lines.back().to.y, path.corners.back().y);
+    lines.clear();
+    mesh->Draw();
+    DebugDraw::SetSink(nullptr);
+    size_t edges = 0;
+    for (const auto& poly : mesh->Polygons()) edges += poly.size();
+    EXPECT_EQ(lines.size(), edges);
+    EXPECT_GT(mesh->PolygonCount(), 1);
+}
+
+}  // namespace
+}  // namespace Engine

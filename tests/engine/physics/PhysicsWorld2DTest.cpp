@@ -178,3 +178,35 @@ TEST(PhysicsWorld2DTest, HandlersMayDestroyCollidersDuringTheStep) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(DebugDrawTest, CollidersAndCirclesBecomeLinesOnlyWithASink) {
+    PhysicsWorld2D world;
+    world.Create(Box(2, 1), At(1, 1), 0, false, 1);
+    world.Create(Circle(0.5f), At(-3, 0), 0, true, 2);
+    const int hidden = world.Create(Box(1, 1), At(9, 9), 0, false, 3);
+    world.SetEnabled(hidden, false);
+
+    world.DrawColliders();  // no sink: nothing to see and nothing breaks
+    std::vector<DebugLine> lines;
+    DebugDraw::SetSink([&](const DebugLine& line) { lines.push_back(line); });
+    world.DrawColliders({0, 1, 0, 1}, {1, 1, 0, 1});
+    DebugDraw::Circle({0, 0}, 1.0f, 30, {1, 0, 1, 1}, 3.0f);
+    DebugDraw::Polyline({{0, 0}, {1, 0}, {1, 1}}, {1, 1, 1, 1});
+    DebugDraw::SetSink(nullptr);
+    DebugDraw::Line({0, 0}, {1, 1}, {});
+
+    ASSERT_EQ(lines.size(), 4u + 24u + 30u + 2u);
+    EXPECT_FLOAT_EQ(lines[0].from.x, 0.0f);  // the box's first corner (0, 0.5)
+    EXPECT_FLOAT_EQ(lines[0].from.y, 0.5f);
+    EXPECT_FLOAT_EQ(lines[4].color.r, 1.0f);  // trigger colour
+    EXPECT_FLOAT_EQ(lines[4].color.b, 0.0f);
+    EXPECT_FLOAT_EQ(lines[28].duration, 3.0f);
+    EXPECT_NEAR(lines[28 + 29].to.x, 1.0f, 1e-5f);  // the circle closes on its start
+    EXPECT_NEAR(lines[28 + 29].to.y, 0.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace Engine
