@@ -1,0 +1,203 @@
+// The asset catalogue: string keys to templates (C++ builders that make an object tree) and
+// to typed assets (settings records, text and bytes, sprites, atlases, clips, ...). Files
+// under a mounted folder are assets too, reachable by their path relative to the folder.
+// Labels list keys in registration order ("google" lists the sheet tables).
+//
+// Loads are counted: every LoadAsset of a key needs one Release; at zero the catalogue lets
+// go of the asset, and the next load makes a fresh one. A missing key or a failed load is an
+// error result and an error line naming the key; nothing throws.
+// Main thread only.
+//
+//   auto atlas = assets.LoadAsset<Engine::SpriteAtlas>("Atlas/UI");
+//   if (!atlas) return;            // already logged
+//   ... (*atlas)->GetSprite("UI_Icon_01") ...
+//   assets.Release(*atlas);
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/AtomicFile.h"
+#include "engine/Result.h"
+#include "engine/Settings.h"
+#include "engine/TextAsset.h"
+
+namespace Engine {
+
+/// How a file-backed asset becomes a T. Specialise for more types; settings records and
+/// TextAsset are built in.
+template <typename T>
+struct AssetFileDecoder;
+
+template <>
+struct AssetFileDecoder<TextAsset> {
+    static Result<TextAsset> Decode(const std::filesystem::path& file, std::string bytes) {
+        return TextAsset{file.stem().string(), std::move(bytes)};
+    }
+};
+
+template <SettingsRecord T>
+struct AssetFileDecoder<T> {
+    static Result<T> Decode(const std::filesystem::path& file, std::string bytes) {
+        return Settings::Parse<T>(bytes, file.filename().string());
+    }
+};
+
+template <typename T>
+concept FileDecodable = requires(const std::filesystem::path& file, std::string bytes) {
+    { AssetFileDecoder<T>::Decode(file, std::move(bytes)) } -> std::same_as<Result<T>>;
+};
+
+class Assets {
+public:
+    struct MountOptions {
+        /// Put before every relative path ("sheets/" gives "sheets/StageData.bytes").
+        std::string prefix{};
+        /// Drop the extension from keys ("BuildSetting" for settings/BuildSetting.json).
+        bool withoutExtension = false;
+        /// Labels given to every file of the folder, in the folder's sorted path order.
+        std::vector<std::string> labels{};
+    };
+
+    Assets();
+    ~Assets();
+    Assets(const Assets&) = delete;
+    Assets& operator=(const Assets&) = delete;
+
+    /// The catalogue the game uses.
+    static Assets& Main();
+
+    /// Registers a typed asset made by `factory` each time it is first loaded. A key can be
+    /// registered once; a second registration is refused (error result and log).
+    template <typename T>
+    Result<void> RegisterAsset(std::string key, std::function<std::shared_ptr<T>()> factory,
+                               std::vector<std::string> labels = {}) {
+        Entry entry;
+        entry.kind = Kind::Asset;
+        entry.type = std::type_index(typeid(T));
+        entry.typeName = TypeName<T>();
+        entry.factory = [factory = std::move(factory)]() -> Result<std::shared_ptr<void>> {
+            std::shared_ptr<T> made = factory();
+            if (!made) return Result<std::shared_ptr<void>>::Fail("its factory made nothing");
+            return std::shared_ptr<void>(std::move(made));
+        };
+        return Add(std::move(key), std::move(entry), labels);
+    }
+
+    /// Registers a typed asset from a value, copied into a fresh object at each first load.
+    template <typename T>
+    Result<void> RegisterAsset(std::string key, T value, std::vector<std::string> labels = {}) {
+        return RegisterAsset<T>(
+            std::move(key),
+            std::function<std::shared_ptr<T>()>(
+                [value = std::move(value)] { return std::make_shared<T>(value); }),
+            std::move(labels));
+    }
+
+    /// Makes every regular file under `folder` an asset. Returns how many files were added;
+    /// a missing folder is an error.
+    Result<int> MountFolder(const std::filesystem::path& folder, MountOptions options);
+    Result<int> MountFolder(const std::filesystem::path& folder) {
+        return MountFolder(folder, MountOptions{});
+    }
+
+    /// Adds a label to a registered key (kept once per key, in the order given).
+    Result<void> AddLabel(std::string_view label, std::string_view key);
+
+    bool IsValidKey(std::string_view key) const;
+    /// The keys under a label, in the order they got it; empty for an unknown label.
+    std::vector<std::string> KeysWithLabel(std::string_view label) const;
+
+    /// Loads (or shares the already loaded) asset of `key` as a T and counts one use.
+    template <typename T>
+    Result<std::shared_ptr<T>> LoadAsset(std::string_view key) {
+        auto loaded = LoadErased(key, std::type_index(typeid(T)), TypeName<T>(),
+                                 FileLoader<T>());
+        if (!loaded) return Result<std::shared_ptr<T>>::Fail(loaded.Error());
+        return std::static_pointer_cast<T>(*loaded);
+    }
+
+    /// Loads every key of a label as a T, in label order. All or nothing: on a failure the
+    /// assets loaded so far are released again.
+    template <typename T>
+    Result<std::vector<std::shared_ptr<T>>> LoadAssets(std::string_view label) {
+        std::vector<std::shared_ptr<T>> assets;
+        for (const std::string& key : KeysWithLabel(label)) {
+            auto asset = LoadAsset<T>(key);
+            if (!asset) {
+                for (auto& done : assets) Release(done);
+                return Result<std::vector<std::shared_ptr<T>>>::Fail(asset.Error());
+            }
+            assets.push_back(std::move(*asset));
+        }
+        return assets;
+    }
+
+    /// Gives back one use of a loaded asset; false (and a warning) if it is not one of ours.
+    template <typename T>
+    bool Release(const std::shared_ptr<T>& asset) {
+        return ReleaseErased(asset.get());
+    }
+
+    /// Uses of the key's loaded asset of any type (0 when not loaded).
+    int ReferenceCount(std::string_view key) const;
+
+private:
+    enum class Kind { Asset, File, Template };
+    using ErasedLoad = Result<std::shared_ptr<void>>;
+    using FileLoadFn = std::function<ErasedLoad(const std::filesystem::path&)>;
+
+    struct Entry {
+        Kind kind = Kind::Asset;
+        std::type_index type = std::type_index(typeid(void));
+        std::string typeName;
+        std::function<ErasedLoad()> factory;
+        std::filesystem::path file;
+    };
+
+    struct Loaded {
+        std::string key;
+        std::type_index type;
+        std::shared_ptr<void> asset;
+        int count = 0;
+    };
+
+    template <typename T>
+    static std::string TypeName() {
+        return Demangle(typeid(T).name());
+    }
+    static std::string Demangle(const char* name);
+
+    template <typename T>
+    static FileLoadFn FileLoader() {
+        if constexpr (FileDecodable<T>) {
+            return [](const std::filesystem::path& file) -> ErasedLoad {
+                auto bytes = AtomicFile::Read(file);
+                if (!bytes) return ErasedLoad::Fail(bytes.Error());
+                auto decoded = AssetFileDecoder<T>::Decode(file, std::move(*bytes));
+                if (!decoded) return ErasedLoad::Fail(decoded.Error());
+                return std::shared_ptr<void>(std::make_shared<T>(std::move(*decoded)));
+            };
+        } else {
+            return nullptr;
+        }
+    }
+
+    Result<void> Add(std::string key, Entry entry, const std::vector<std::string>& labels);
+    ErasedLoad LoadErased(std::string_view key, std::type_index type, const std::string& typeName,
+                          const FileLoadFn& fileLoader);
+    bool ReleaseErased(const void* asset);
+    /// Logs and returns the error for a key that is not in the catalogue.
+    std::string MissingKey(std::string_view key) const;
+
+    std::map<std::string, Entry, std::less<>> _entries;
+    std::map<std::string, std::vector<std::string>, std::less<>> _labels;
+    std::vector<Loaded> _loaded;  // few at a time; a linear search keeps the order of loads
+};
+
+}  // namespace Engine
