@@ -1,0 +1,49 @@
+// The ad unit ids: real ones for service builds, test ones for every other build. Loaded once
+// from the resource "AdsUnitId"; when it is missing or malformed an empty asset is used (logged
+// once), which leaves every ad slot without a unit and so silent.
+#pragma once
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Result.h"
+
+namespace TamselFramework::Ads {
+
+class AdsUnitId {
+public:
+    static constexpr const char* SettingsAssetName = "AdsUnitId";
+    static constexpr const char* SettingsAssetExtension = ".asset";
+
+    struct UnitId {
+        std::string aos;
+        std::string ios;
+    };
+    struct TestUnitId : UnitId {};
+
+    /// The loaded asset, or an empty one; never null.
+    static std::shared_ptr<const AdsUnitId> Instance();
+
+    /// The real unit in a SERVICE build, the test unit otherwise.
+    static UnitId RewardedUnitAd();
+    static UnitId InterstitialUnitAd();
+    static UnitId BannerUnitAd();
+
+    /// Writes the asset in the editor; nothing at run time.
+    static void Save() {}
+
+    static Engine::Result<AdsUnitId> FromJson(const nlohmann::json& json);
+
+    /// Forgets the asset, so the next read loads it again.
+    static void Unload();
+
+    UnitId RewardedAd;
+    UnitId InterstitialAd;
+    UnitId BannerAd;
+    TestUnitId Test_RewardedAd;
+    TestUnitId Test_InterstitialAd;
+    TestUnitId Test_BannerAd;
+};
+
+}  // namespace TamselFramework::Ads

@@ -1,0 +1,40 @@
+#include "framework/ads/BannerAdContainer.h"
+
+#include "framework/ads/AdsUnitId.h"
+
+namespace TamselFramework::Ads {
+
+BannerAdContainer::BannerAdContainer(std::shared_ptr<IMobileAdsSdk> sdk, MainThreadPost post, ScreenQuery screen)
+    : AdContainer(std::move(sdk), std::move(post)), _screen(std::move(screen)) {
+    if (!_screen) _screen = [] { return std::pair{ScreenOrientation::Portrait, 1080}; };
+}
+
+std::string BannerAdContainer::UnitId() const { return AdsUnitId::BannerUnitAd().aos; }
+
+void BannerAdContainer::Initialize(bool isAdsRemoved) {
+    _isAdsRemoved = isAdsRemoved;
+    if (_isAdsRemoved) {
+        _isInited = true;
+        return;
+    }
+    if (UnitId().empty()) return;
+    if (_bannerAd) {
+        _bannerAd->Destroy();
+        _bannerAd.reset();
+    }
+    LoadBannerAd();
+    _isInited = true;
+}
+
+void BannerAdContainer::LoadBannerAd() {
+    auto [orientation, width] = _screen();
+    AdSize size = _sdk->AnchoredAdaptiveBannerSize(orientation, width);
+    _bannerAd = _sdk->CreateBannerView(UnitId(), size, AdPosition::Bottom);
+}
+
+void BannerAdContainer::Show(ShowCallback) {
+    if (!_isInited || !_bannerAd || _isAdsRemoved) return;
+    _bannerAd->LoadAd(AdRequest{});
+}
+
+}  // namespace TamselFramework::Ads

@@ -1,0 +1,110 @@
+#include "framework/attribution/AdjustManager.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/Log.h"
+#include "framework/common/FrameworkResources.h"
+
+namespace TamselFramework::Attribution {
+
+struct AdjustManager::Hook {};
+
+namespace {
+
+constexpr const char* AD_IMPRESSION = "ad_impression";
+
+nlohmann::json LoadTokenResource() {
+    auto json = Common::FrameworkResources::Load(AdjustManager::TOKENS_RESOURCE);
+    if (!json) {
+        Engine::Log::Error("[ AdjustManager ] " + json.Error());
+        return nlohmann::json::object();
+    }
+    return std::move(json).Value();
+}
+
+}  // namespace
+
+const std::vector<std::string>& AdjustManager::EventNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const char* kind : {"enter", "lose"}) {
+            for (int stage = 1; stage <= 3; ++stage) {
+                for (int wave = 1; wave <= 15; ++wave) {
+                    list.push_back(std::to_string(stage) + "stage_" + std::to_string(wave) + "wave_" + kind);
+                }
+            }
+        }
+        for (int group = 1; group <= 4; ++group) list.push_back("tutorial_" + std::to_string(group) + "_clear");
+        list.insert(list.end(), {"signin", "signup", AD_IMPRESSION});
+        return list;
+    }();
+    return names;
+}
+
+bool AdjustManager::IsValidToken(std::string_view token) {
+    if (token.size() != 6) return false;
+    for (char c : token) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+AdjustManager::AdjustManager() : AdjustManager(LoadTokenResource()) {}
+
+AdjustManager::AdjustManager(const nlohmann::json& tokens) : _sdk(std::make_shared<HeadlessAdjustSdk>()) {
+    LoadTokens(tokens);
+}
+
+AdjustManager::~AdjustManager() = default;
+
+void AdjustManager::LoadTokens(const nlohmann::json& tokens) {
+    if (!tokens.is_object()) {
+        Engine::Log::Error(std::string("[ AdjustManager ] resource \"") + TOKENS_RESOURCE + "\": expected an object");
+        return;
+    }
+    std::unordered_set<std::string> seen;
+    // Tokens are configuration, never logged: messages name the event only.
+    for (const auto& name : EventNames()) {
+        auto it = tokens.find(name);
+        if (it == tokens.end() || !it->is_string()) {
+            Engine::Log::Error("[ AdjustManager ] no token configured for event " + name);
+            continue;
+        }
+        const auto& token = it->get_ref<const std::string&>();
+        if (!IsValidToken(token)) {
+            Engine::Log::Error("[ AdjustManager ] the token of event " + name + " is not six lower-case letters or digits");
+            continue;
+        }
+        if (!seen.insert(token).second) {
+            Engine::Log::Error("[ AdjustManager ] the token of event " + name + " is shared with another event");
+        }
+        _adjustMap.emplace(name, token);
+    }
+    for (const auto& [name, _] : tokens.items()) {
+        if (_adjustMap.count(name) == 0 && std::find(EventNames().begin(), EventNames().end(), name) == EventNames().end()) {
+            Engine::Log::Warning("[ AdjustManager ] ignoring unknown event " + name);
+        }
+    }
+}
+
+void AdjustManager::SetSdk(std::shared_ptr<IAdjustSdk> sdk) {
+    _sdk = sdk ? std::move(sdk) : std::make_shared<HeadlessAdjustSdk>();
+}
+
+bool AdjustManager::HasEvent(std::string_view key) const { return _adjustMap.count(std::string(key)) > 0; }
+
+void AdjustManager::ReRequestAdsImpressionEvent(std::string_view key) {
+    auto it = _adjustMap.find(std::string(key));
+    if (it == _adjustMap.end()) {
+        Engine::Log::Error("Invalid adjust key : " + std::string(key));
+        return;
+    }
+    _sdk->TrackEvent(AdjustEvent{it->second});
+}
+
+void AdjustManager::RequestAdsImpressionEvent() { ReRequestAdsImpressionEvent(AD_IMPRESSION); }
+
+void AdjustManager::Initialize() {}
+
+}  // namespace TamselFramework::Attribution

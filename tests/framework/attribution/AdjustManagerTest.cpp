@@ -1,0 +1,113 @@
+#include "framework/attribution/AdjustManager.h"
+
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "tests/framework/SettingsFolder.h"
+
+namespace {
+
+using TamselFramework::Attribution::AdjustManager;
+using TamselFramework::Attribution::HeadlessAdjustSdk;
+
+nlohmann::json ShippedTokens() {
+    auto json = TamselFramework::Common::FrameworkResources::ReadJsonFile(FrameworkTest::ShippedSettings() /
+                                                                          "AdjustEventTokens.json");
+    EXPECT_TRUE(json) << json.Error();
+    return json ? *json : nlohmann::json::object();
+}
+
+TEST(AdjustManager, TheTableHoldsExactlyTheNinetySevenNamesWithDistinctTokens) {
+    const auto& names = AdjustManager::EventNames();
+    ASSERT_EQ(names.size(), 97u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 97u);
+    for (const char* name : {"1stage_1wave_enter", "3stage_15wave_enter", "1stage_1wave_lose", "3stage_15wave_lose",
+                             "tutorial_1_clear", "tutorial_4_clear", "signin", "signup", "ad_impression"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    }
+
+    Engine::Log::Capture log;
+    auto tokens = ShippedTokens();
+    AdjustManager manager(tokens);
+    EXPECT_EQ(manager.EventCount(), 97u);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    std::set<std::string> distinct;
+    for (const auto& name : names) {
+        std::string token = tokens.at(name);
+        EXPECT_TRUE(AdjustManager::IsValidToken(token)) << name;
+        distinct.insert(token);
+    }
+    EXPECT_EQ(distinct.size(), 97u);
+}
+
+TEST(AdjustManager, AKnownNameTracksOneEventWithItsToken) {
+    auto tokens = ShippedTokens();
+    AdjustManager manager(tokens);
+    auto sdk = std::make_shared<HeadlessAdjustSdk>();
+    manager.SetSdk(sdk);
+    manager.ReRequestAdsImpressionEvent("2stage_7wave_lose");
+    manager.ReRequestAdsImpressionEvent("tutorial_4_clear");
+    auto tracked = sdk->Tracked();
+    ASSERT_EQ(tracked.size(), 2u);
+    EXPECT_EQ(tracked[0].EventToken, tokens.at("2stage_7wave_lose"));
+    EXPECT_EQ(tracked[1].EventToken, tokens.at("tutorial_4_clear"));
+}
+
+TEST(AdjustManager, NamesOutsideTheTableAreLoggedAndDropped) {
+    AdjustManager manager(ShippedTokens());
+    auto sdk = std::make_shared<HeadlessAdjustSdk>();
+    manager.SetSdk(sdk);
+    for (const char* key : {"4stage_1wave_enter", "1stage_16wave_lose", "0stage_1wave_enter", "1stage_0wave_enter",
+                            "tutorial_5_clear", "tutorial_0_clear", "1Stage_1wave_enter", "", "signin "}) {
+        Engine::Log::Capture log;
+        manager.ReRequestAdsImpressionEvent(key);
+        EXPECT_TRUE(log.Contains("Invalid adjust key : " + std::string(key), Engine::LogLevel::Error)) << key;
+    }
+    EXPECT_TRUE(sdk->Tracked().empty());
+}
+
+TEST(AdjustManager, TheImpressionHandlerSendsTheAdImpressionToken) {
+    auto tokens = ShippedTokens();
+    AdjustManager manager(tokens);
+    auto sdk = std::make_shared<HeadlessAdjustSdk>();
+    manager.SetSdk(sdk);
+    manager.RequestAdsImpressionEvent();
+    ASSERT_EQ(sdk->Tracked().size(), 1u);
+    EXPECT_EQ(sdk->Tracked()[0].EventToken, tokens.at("ad_impression"));
+}
+
+TEST(AdjustManager, BadTokenConfigurationDropsOnlyThoseNamesAndNeverLogsATokenValue) {
+    auto tokens = ShippedTokens();
+    tokens.erase("signup");
+    tokens["signin"] = "SECRET";             // upper case: not a token
+    tokens["tutorial_2_clear"] = 123456;     // not text
+    tokens["1stage_2wave_enter"] = tokens["1stage_1wave_enter"];  // shared: kept, reported
+    tokens["unknown_event"] = "zzzzzz";
+    Engine::Log::Capture log;
+    AdjustManager manager(tokens);
+    EXPECT_EQ(manager.EventCount(), 94u);
+    EXPECT_FALSE(manager.HasEvent("signup"));
+    EXPECT_FALSE(manager.HasEvent("signin"));
+    EXPECT_FALSE(manager.HasEvent("tutorial_2_clear"));
+    EXPECT_TRUE(manager.HasEvent("1stage_2wave_enter"));
+    EXPECT_TRUE(log.Contains("event signup", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("event 1stage_2wave_enter is shared", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("unknown event unknown_event", Engine::LogLevel::Warning));
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find("SECRET"), std::string::npos);
+        EXPECT_EQ(entry.message.find(std::string(tokens["1stage_1wave_enter"])), std::string::npos);
+    }
+}
+
+TEST(AdjustManager, AMissingTokenResourceIsReportedByName) {
+    FrameworkTest::SettingsFolder folder;
+    Engine::Log::Capture log;
+    AdjustManager manager;
+    EXPECT_EQ(manager.EventCount(), 0u);
+    EXPECT_TRUE(log.Contains("\"AdjustEventTokens\"", Engine::LogLevel::Error));
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include "framework/buildsetting/BuildSetting.h"
+
+#include <chrono>
+
+#include <grpcpp/create_channel.h>
+#include <grpcpp/generic/async_generic_service.h>
+#include <grpcpp/security/server_credentials.h>
+#include <grpcpp/server.h>
+#include <grpcpp/server_builder.h>
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "framework/buildsetting/Watermark.h"
+#include "framework/common/TamselFrameworkConfig.h"
+#include "tests/framework/SettingsFolder.h"
+
+namespace {
+
+using TamselFramework::BuildSetting::BuildSetting;
+using TamselFramework::BuildSetting::Watermark;
+using TamselFramework::Common::TamselFrameworkConfig;
+using EDeploy = BuildSetting::EDeploy;
+using EMarket = BuildSetting::EMarket;
+using EProtocol = BuildSetting::EProtocol;
+
+TEST(Watermark, InfoTextNamesMarketDeployVersionAndBuild) {
+    struct Case {
+        EMarket market;
+        EDeploy deploy;
+        const char* version;
+        const char* build;
+        int iFix;
+        const char* text;
+    };
+    const Case cases[] = {
+        {EMarket::GOOGLE, EDeploy::DEV, "1.2.0", "45", 0, "[ GOOGLE, DEV, 1.2.0, #45 ]"},
+        {EMarket::GOOGLE, EDeploy::DEV, "1.2.0", "45", 3, "[ GOOGLE, DEV, 1.2.0, #45, IFix #3 ]"},
+        {EMarket::APPLE, EDeploy::STAGE, "2.0.1", "7", -1, "[ APPLE, STAGE, 2.0.1, #7 ]"},
+        {EMarket::GOOGLE, EDeploy::SERVICE, "", "", 12, "[ GOOGLE, SERVICE, , #, IFix #12 ]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Watermark::InfoText(c.market, c.deploy, c.version, c.build, c.iFix), c.text);
+    }
+}
+
+TEST(Watermark, InfoTextFollowsTheLoadedBuildAndIFixVersion) {
+    FrameworkTest::SettingsFolder folder;
+    folder.WriteBuildSetting("STAGE");
+    EXPECT_EQ(Watermark::InfoText(), "[ GOOGLE, STAGE, 1.2.0, #45 ]");
+    BuildSetting::IFixVersion = 3;
+    EXPECT_EQ(Watermark::InfoText(), "[ GOOGLE, STAGE, 1.2.0, #45, IFix #3 ]");
+}
+
+TEST(BuildSetting, LoadsEveryFieldFromTheResource) {
+    FrameworkTest::SettingsFolder folder;
+    folder.WriteBuildSetting("SERVICE");
+    ASSERT_TRUE(BuildSetting::Instance()) << BuildSetting::Instance().Error();
+    EXPECT_EQ(BuildSetting::Deploy(), EDeploy::SERVICE);
+    EXPECT_EQ(BuildSetting::Market(), EMarket::GOOGLE);
+    EXPECT_EQ(BuildSetting::ClientVersion(), "1.2.0");
+    EXPECT_EQ(BuildSetting::BuildNumber(), "45");
+    EXPECT_EQ(BuildSetting::DevGameSystemServer().server, "127.0.0.1");
+    EXPECT_EQ(BuildSetting::StageGameSystemServer().port, 1002);
+    EXPECT_EQ(BuildSetting::ServiceGameSystemServer().protocol, EProtocol::HTTPS);
+}
+
+TEST(BuildSetting, AddressCredentialsFollowTheProtocolAndThePortPassesThrough) {
+    struct Case {
+        EProtocol protocol;
+        bool secure;
+    };
+    for (const auto& c : {Case{EProtocol::HTTP, false}, Case{EProtocol::HTTPS, true}}) {
+        auto address = BuildSetting::MakeAddressInfo({"game.example", 42411, c.protocol});
+        ASSERT_TRUE(address.Credentials);
+        EXPECT_EQ(address.Credentials->IsSecure(), c.secure);
+        EXPECT_TRUE(address.Credentials->Grpc());
+        EXPECT_EQ(address.Port, 42411);
+        EXPECT_EQ(address.Host, "game.example");
+    }
+}
+
+TEST(BuildSetting, EachAddressReadIsANewRecordAndStageHasNone) {
+    FrameworkTest::SettingsFolder folder;
+    folder.WriteBuildSetting("STAGE");
+    auto first = BuildSetting::DevAddressInfo();
+    auto second = BuildSetting::DevAddressInfo();
+    EXPECT_EQ(first.Host, "127.0.0.1");
+    EXPECT_EQ(first.Port, 1001);
+    EXPECT_FALSE(first.Credentials->IsSecure());
+    // Same text, separate credentials objects: unequal, as the record compares identity.
+    EXPECT_FALSE(first == second);
+    EXPECT_TRUE(first == first);
+    auto service = BuildSetting::ServiceAddressInfo();
+    EXPECT_EQ(service.Host, "127.0.0.3");
+    EXPECT_TRUE(service.Credentials->IsSecure());
+    EXPECT_EQ(service.ToString(), "AddressInfo { Credentials = SslCredentials, Port = 1003, Host = 127.0.0.3 }");
+}
+
+TEST(BuildSetting, MissingFieldsKeepDefaults) {
+    auto parsed = BuildSetting::FromJson({{"clientVersion", "3.0"}});
+    ASSERT_TRUE(parsed) << parsed.Error();
+    EXPECT_EQ(parsed->_deploy, EDeploy::DEV);
+    EXPECT_EQ(parsed->_market, EMarket::GOOGLE);
+    EXPECT_EQ(parsed->_clientVersion, "3.0");
+    EXPECT_EQ(parsed->_dev.protocol, EProtocol::HTTP);
+}
+
+TEST(BuildSetting, MalformedResourcesNameTheField) {
+    struct Case {
+        nlohmann::json json;
+        const char* names;
+    };
+    const Case cases[] = {
+        {{{"deploy", "PROD"}}, "field \"deploy\""},
+        {{{"deploy", 2}}, "field \"deploy\""},
+        {{{"market", "STEAM"}}, "field \"market\""},
+        {{{"dev", {{"port", "42410"}}}}, "field \"dev.port\""},
+        {{{"service", {{"protocol", "FTP"}}}}, "field \"service.protocol\""},
+        {{{"stage", {{"port", 4294967296LL}}}}, "field \"stage.port\""},
+        {{{"dev", "127.0.0.1"}}, "field \"dev\""},
+        {nlohmann::json::array(), "expected an object"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = BuildSetting::FromJson(c.json);
+        ASSERT_FALSE(parsed) << c.json.dump();
+        EXPECT_NE(parsed.Error().find("\"BuildSetting\""), std::string::npos) << parsed.Error();
+        EXPECT_NE(parsed.Error().find(c.names), std::string::npos) << parsed.Error();
+    }
+}
+
+TEST(BuildSetting, AMissingResourceIsReportedOnceAndFallsBackToDev) {
+    FrameworkTest::SettingsFolder folder;
+    Engine::Log::Capture capture;
+    auto instance = BuildSetting::Instance();
+    ASSERT_FALSE(instance);
+    EXPECT_NE(instance.Error().find("\"BuildSetting\""), std::string::npos);
+    EXPECT_EQ(BuildSetting::Deploy(), EDeploy::DEV);
+    EXPECT_EQ(BuildSetting::ClientVersion(), "");
+    EXPECT_EQ(capture.Count("\"BuildSetting\""), 1);
+    // The next read tries again, so a resource that appears later is used.
+    folder.WriteBuildSetting("SERVICE");
+    EXPECT_EQ(BuildSetting::Deploy(), EDeploy::SERVICE);
+}
+
+TEST(BuildSetting, InvalidJsonIsReportedWithTheFile) {
+    FrameworkTest::SettingsFolder folder;
+    folder.WriteText("BuildSetting", "{ \"deploy\": ");
+    Engine::Log::Capture capture;
+    auto instance = BuildSetting::Instance();
+    ASSERT_FALSE(instance);
+    EXPECT_NE(instance.Error().find("not valid JSON"), std::string::npos) << instance.Error();
+}
+
+TEST(BuildSetting, ShippedSettingsLoad) {
+    FrameworkTest::SettingsFolder folder;
+    TamselFramework::Common::FrameworkResources::UseFolder(FrameworkTest::ShippedSettings());
+    ASSERT_TRUE(BuildSetting::Instance()) << BuildSetting::Instance().Error();
+    ASSERT_TRUE(TamselFrameworkConfig::Instance()) << TamselFrameworkConfig::Instance().Error();
+    EXPECT_FALSE(TamselFrameworkConfig::ProjectCode().empty());
+    EXPECT_FALSE(TamselFrameworkConfig::NotificationChannelID().empty());
+}
+
+TEST(TamselFrameworkConfig, ReadsFieldsAndReportsAMissingResource) {
+    FrameworkTest::SettingsFolder folder;
+    {
+        Engine::Log::Capture capture;
+        EXPECT_EQ(TamselFrameworkConfig::ProjectCode(), "");
+        EXPECT_TRUE(capture.Contains("\"TamselFrameworkConfig\"", Engine::LogLevel::Error));
+    }
+    folder.Write("TamselFrameworkConfig", {{"projectCode", "QM"},
+                                           {"gpgsSignInWebClientID", "web-client"},
+                                           {"notificationChannelID", "channel"},
+                                           {"uiAutoGeneratorNamespace", "Quillmoor.UI"}});
+    EXPECT_EQ(TamselFrameworkConfig::ProjectCode(), "QM");
+    EXPECT_EQ(TamselFrameworkConfig::GPGSSignInWebClientID(), "web-client");
+    EXPECT_EQ(TamselFrameworkConfig::NotificationChannelID(), "channel");
+    EXPECT_EQ(TamselFrameworkConfig::UIAutoGeneratorNamespace(), "Quillmoor.UI");
+    auto wrong = TamselFrameworkConfig::FromJson({{"projectCode", 7}});
+    ASSERT_FALSE(wrong);
+    EXPECT_NE(wrong.Error().find("field \"projectCode\""), std::string::npos);
+}
+
+// A plain gRPC server on loopback: insecure credentials reach it, TLS credentials do not.
+TEST(BuildSetting, CredentialsDecideWhetherAPlainServerIsReachable) {
+    int port = 0;
+    grpc::CallbackGenericService anyMethod;  // a server needs one service to start
+    grpc::ServerBuilder builder;
+    builder.RegisterCallbackGenericService(&anyMethod);
+    builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);
+    auto server = builder.BuildAndStart();
+    ASSERT_TRUE(server);
+    ASSERT_GT(port, 0);
+
+    // Success returns as soon as the channel is ready; failure waits out the short deadline.
+    auto connects = [&](EProtocol protocol, int waitMs) {
+        auto address = BuildSetting::MakeAddressInfo({"127.0.0.1", port, protocol});
+        auto target = address.Host + ":" + std::to_string(address.Port);
+        auto channel = grpc::CreateChannel(target, address.Credentials->Grpc());
+        return channel->WaitForConnected(std::chrono::system_clock::now() + std::chrono::milliseconds(waitMs));
+    };
+    EXPECT_TRUE(connects(EProtocol::HTTP, 5000));
+    EXPECT_FALSE(connects(EProtocol::HTTPS, 400));
+    server->Shutdown(std::chrono::system_clock::now());
+}
+
+}  // namespace
