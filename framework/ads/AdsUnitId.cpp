@@ -4,8 +4,6 @@
 
 #include "engine/Log.h"
 #include "framework/buildsetting/BuildSetting.h"
-#include "framework/common/FrameworkResources.h"
-#include "framework/common/SettingsReader.h"
 
 namespace TamselFramework::Ads {
 namespace {
@@ -20,13 +18,6 @@ UnitIdState& State() {
     return state;
 }
 
-void ReadUnit(Common::SettingsReader& reader, const char* field, AdsUnitId::UnitId& unit) {
-    reader.Object(field, [&](Common::SettingsReader& r) {
-        r.String("aos", unit.aos);
-        r.String("ios", unit.ios);
-    });
-}
-
 bool IsService() {
     return BuildSetting::BuildSetting::Deploy() == BuildSetting::BuildSetting::EDeploy::SERVICE;
 }
@@ -37,12 +28,11 @@ std::shared_ptr<const AdsUnitId> AdsUnitId::Instance() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     if (state.instance) return state.instance;
-    auto json = Common::FrameworkResources::Load(SettingsAssetName);
-    auto parsed = json ? FromJson(*json) : Engine::Result<AdsUnitId>::Fail(json.Error());
+    auto parsed = Engine::Settings::Load<AdsUnitId>(SettingsAssetName);
     if (parsed) {
         state.instance = std::make_shared<const AdsUnitId>(std::move(parsed).Value());
     } else {
-        Engine::Log::Warning("[ AdsUnitId ] " + parsed.Error() + "; using no ad units");
+        Engine::Log::Warning("[ AdsUnitId ] no ad units: the settings asset \"AdsUnitId\" could not be loaded");
         state.instance = std::make_shared<const AdsUnitId>();
     }
     return state.instance;
@@ -63,17 +53,13 @@ AdsUnitId::UnitId AdsUnitId::BannerUnitAd() {
     return IsService() ? ids->BannerAd : ids->Test_BannerAd;
 }
 
-Engine::Result<AdsUnitId> AdsUnitId::FromJson(const nlohmann::json& json) {
-    AdsUnitId ids;
-    Common::SettingsReader reader(json, SettingsAssetName);
-    ReadUnit(reader, "RewardedAd", ids.RewardedAd);
-    ReadUnit(reader, "InterstitialAd", ids.InterstitialAd);
-    ReadUnit(reader, "BannerAd", ids.BannerAd);
-    ReadUnit(reader, "Test_RewardedAd", ids.Test_RewardedAd);
-    ReadUnit(reader, "Test_InterstitialAd", ids.Test_InterstitialAd);
-    ReadUnit(reader, "Test_BannerAd", ids.Test_BannerAd);
-    if (auto done = reader.Finish(); !done) return Engine::Error{done.Error()};
-    return ids;
+void AdsUnitId::Read(Engine::SettingsReader& reader) {
+    reader.Field("RewardedAd", RewardedAd);
+    reader.Field("InterstitialAd", InterstitialAd);
+    reader.Field("BannerAd", BannerAd);
+    reader.Field("Test_RewardedAd", Test_RewardedAd);
+    reader.Field("Test_InterstitialAd", Test_InterstitialAd);
+    reader.Field("Test_BannerAd", Test_BannerAd);
 }
 
 void AdsUnitId::Unload() {

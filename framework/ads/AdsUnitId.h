@@ -1,13 +1,11 @@
 // The ad unit ids: real ones for service builds, test ones for every other build. Loaded once
-// from the resource "AdsUnitId"; when it is missing or malformed an empty asset is used (logged
-// once), which leaves every ad slot without a unit and so silent.
+// from the settings asset "AdsUnitId"; when it is missing or malformed an empty asset is used
+// (logged once), which leaves every ad slot without a unit and so silent.
 #pragma once
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/Result.h"
+#include "engine/Settings.h"
 
 namespace TamselFramework::Ads {
 
@@ -19,6 +17,11 @@ public:
     struct UnitId {
         std::string aos;
         std::string ios;
+
+        void Read(Engine::SettingsReader& reader) {
+            reader.Field("aos", aos);
+            reader.Field("ios", ios);
+        }
     };
     struct TestUnitId : UnitId {};
 
@@ -33,7 +36,7 @@ public:
     /// Writes the asset in the editor; nothing at run time.
     static void Save() {}
 
-    static Engine::Result<AdsUnitId> FromJson(const nlohmann::json& json);
+    void Read(Engine::SettingsReader& reader);
 
     /// Forgets the asset, so the next read loads it again.
     static void Unload();

@@ -1,12 +1,20 @@
 #include "framework/ads/BannerAdContainer.h"
 
+#include "engine/Platform.h"
 #include "framework/ads/AdsUnitId.h"
 
 namespace TamselFramework::Ads {
 
 BannerAdContainer::BannerAdContainer(std::shared_ptr<IMobileAdsSdk> sdk, MainThreadPost post, ScreenQuery screen)
     : AdContainer(std::move(sdk), std::move(post)), _screen(std::move(screen)) {
-    if (!_screen) _screen = [] { return std::pair{ScreenOrientation::Portrait, 1080}; };
+    if (!_screen) {
+        _screen = [] {
+            const auto& screen = Engine::Platform::Screen();
+            auto orientation = screen.Orientation() == Engine::ScreenOrientation::Portrait ? ScreenOrientation::Portrait
+                                                                                          : ScreenOrientation::Landscape;
+            return std::pair{orientation, screen.Width()};
+        };
+    }
 }
 
 std::string BannerAdContainer::UnitId() const { return AdsUnitId::BannerUnitAd().aos; }

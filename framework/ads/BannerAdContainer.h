@@ -12,7 +12,8 @@ namespace TamselFramework::Ads {
 
 class BannerAdContainer final : public AdContainer {
 public:
-    /// The screen's orientation and width in pixels, asked when the banner view is made.
+    /// The screen's orientation and width in pixels, asked when the banner view is made; by
+    /// default the platform's screen.
     using ScreenQuery = std::function<std::pair<ScreenOrientation, int>()>;
 
     BannerAdContainer(std::shared_ptr<IMobileAdsSdk> sdk, MainThreadPost post, ScreenQuery screen = {});

@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "engine/Log.h"
-#include "framework/common/FrameworkResources.h"
 
 namespace TamselFramework::Attribution {
 
@@ -14,13 +13,14 @@ namespace {
 
 constexpr const char* AD_IMPRESSION = "ad_impression";
 
-nlohmann::json LoadTokenResource() {
-    auto json = Common::FrameworkResources::Load(AdjustManager::TOKENS_RESOURCE);
-    if (!json) {
-        Engine::Log::Error("[ AdjustManager ] " + json.Error());
-        return nlohmann::json::object();
+std::map<std::string, std::string> LoadTokenResource() {
+    auto loaded = Engine::Settings::Load<AdjustEventTokens>(AdjustManager::TOKENS_RESOURCE);
+    if (!loaded) {
+        Engine::Log::Error(std::string("[ AdjustManager ] no attribution events: the settings asset \"") +
+                           AdjustManager::TOKENS_RESOURCE + "\" could not be loaded");
+        return {};
     }
-    return std::move(json).Value();
+    return std::move(loaded).Value().tokens;
 }
 
 }  // namespace
@@ -52,26 +52,22 @@ bool AdjustManager::IsValidToken(std::string_view token) {
 
 AdjustManager::AdjustManager() : AdjustManager(LoadTokenResource()) {}
 
-AdjustManager::AdjustManager(const nlohmann::json& tokens) : _sdk(std::make_shared<HeadlessAdjustSdk>()) {
+AdjustManager::AdjustManager(const std::map<std::string, std::string>& tokens) : _sdk(std::make_shared<HeadlessAdjustSdk>()) {
     LoadTokens(tokens);
 }
 
 AdjustManager::~AdjustManager() = default;
 
-void AdjustManager::LoadTokens(const nlohmann::json& tokens) {
-    if (!tokens.is_object()) {
-        Engine::Log::Error(std::string("[ AdjustManager ] resource \"") + TOKENS_RESOURCE + "\": expected an object");
-        return;
-    }
+void AdjustManager::LoadTokens(const std::map<std::string, std::string>& tokens) {
     std::unordered_set<std::string> seen;
     // Tokens are configuration, never logged: messages name the event only.
     for (const auto& name : EventNames()) {
         auto it = tokens.find(name);
-        if (it == tokens.end() || !it->is_string()) {
+        if (it == tokens.end()) {
             Engine::Log::Error("[ AdjustManager ] no token configured for event " + name);
             continue;
         }
-        const auto& token = it->get_ref<const std::string&>();
+        const auto& token = it->second;
         if (!IsValidToken(token)) {
             Engine::Log::Error("[ AdjustManager ] the token of event " + name + " is not six lower-case letters or digits");
             continue;
@@ -81,8 +77,8 @@ void AdjustManager::LoadTokens(const nlohmann::json& tokens) {
         }
         _adjustMap.emplace(name, token);
     }
-    for (const auto& [name, _] : tokens.items()) {
-        if (_adjustMap.count(name) == 0 && std::find(EventNames().begin(), EventNames().end(), name) == EventNames().end()) {
+    for (const auto& [name, _] : tokens) {
+        if (std::find(EventNames().begin(), EventNames().end(), name) == EventNames().end()) {
             Engine::Log::Warning("[ AdjustManager ] ignoring unknown event " + name);
         }
     }

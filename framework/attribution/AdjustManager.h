@@ -1,33 +1,39 @@
 // Sends the game's analytics events to the first attribution service by name. The 97 names
 // (wave entered and wave lost for stages 1-3 and waves 1-15, the four tutorial groups, "signin",
 // "signup", "ad_impression") are fixed; each one's six-character token is the service's
-// configuration, read from the resource "AdjustEventTokens". A name outside the table, or one
-// whose token is missing from the configuration, is logged and dropped.
+// configuration, read from the settings asset "AdjustEventTokens". A name outside the table, or
+// one whose token is missing from the configuration, is logged and dropped.
 //
 //   Singleton<AdjustManager>::Instance().ReRequestAdsImpressionEvent("2stage_7wave_lose");
 #pragma once
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/Settings.h"
 #include "framework/attribution/IAdjustSdk.h"
 #include "framework/common/Singleton.h"
 
 namespace TamselFramework::Attribution {
 
+/// The token configuration: event name to token.
+struct AdjustEventTokens {
+    std::map<std::string, std::string> tokens;
+    void Read(Engine::SettingsReader& reader) { reader.Field("tokens", tokens); }
+};
+
 class AdjustManager : public Common::Singleton<AdjustManager> {
 public:
     static constexpr const char* TOKENS_RESOURCE = "AdjustEventTokens";
 
-    /// Builds the table from the token configuration resource.
+    /// Builds the table from the token configuration asset.
     AdjustManager();
     /// Builds the table from an already loaded token configuration.
-    explicit AdjustManager(const nlohmann::json& tokens);
+    explicit AdjustManager(const std::map<std::string, std::string>& tokens);
     ~AdjustManager();
     AdjustManager(const AdjustManager&) = delete;
     AdjustManager& operator=(const AdjustManager&) = delete;
@@ -56,7 +62,7 @@ public:
     static bool IsValidToken(std::string_view token);
 
 private:
-    void LoadTokens(const nlohmann::json& tokens);
+    void LoadTokens(const std::map<std::string, std::string>& tokens);
 
     std::unordered_map<std::string, std::string> _adjustMap;
     std::shared_ptr<IAdjustSdk> _sdk;

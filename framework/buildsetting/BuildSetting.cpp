@@ -1,35 +1,18 @@
 #include "framework/buildsetting/BuildSetting.h"
 
-#include <array>
 #include <utility>
 
 #include "framework/common/LazyAsset.h"
-#include "framework/common/SettingsReader.h"
 
 namespace TamselFramework::BuildSetting {
 namespace {
 
 using Common::LazyAsset;
-using Common::SettingsReader;
 using Tamsel::Network::Integration::AddressInfo;
 using Tamsel::Network::Integration::ChannelCredentials;
 
-constexpr std::array<std::pair<std::string_view, BuildSetting::EDeploy>, 3> DEPLOY_NAMES{{
-    {"DEV", BuildSetting::EDeploy::DEV},
-    {"STAGE", BuildSetting::EDeploy::STAGE},
-    {"SERVICE", BuildSetting::EDeploy::SERVICE},
-}};
-constexpr std::array<std::pair<std::string_view, BuildSetting::EMarket>, 2> MARKET_NAMES{{
-    {"GOOGLE", BuildSetting::EMarket::GOOGLE},
-    {"APPLE", BuildSetting::EMarket::APPLE},
-}};
-constexpr std::array<std::pair<std::string_view, BuildSetting::EProtocol>, 2> PROTOCOL_NAMES{{
-    {"HTTP", BuildSetting::EProtocol::HTTP},
-    {"HTTPS", BuildSetting::EProtocol::HTTPS},
-}};
-
 LazyAsset<BuildSetting>& Asset() {
-    static LazyAsset<BuildSetting> asset(BuildSetting::RESOURCE_NAME, &BuildSetting::FromJson);
+    static LazyAsset<BuildSetting> asset(BuildSetting::RESOURCE_NAME);
     return asset;
 }
 
@@ -40,15 +23,9 @@ std::shared_ptr<const BuildSetting> Current() {
     return instance ? *instance : empty;
 }
 
-void ReadServer(SettingsReader& reader, BuildSetting::GameSystemServer& server) {
-    reader.String("server", server.server);
-    reader.Int("port", server.port);
-    reader.Enum("protocol", server.protocol, Common::EnumNames<BuildSetting::EProtocol>(PROTOCOL_NAMES));
-}
-
-template <typename E, std::size_t N>
-std::string_view NameOf(E value, const std::array<std::pair<std::string_view, E>, N>& names) {
-    for (const auto& [name, member] : names) {
+template <typename E>
+std::string_view NameOf(E value) {
+    for (const auto& [name, member] : Engine::EnumNames<E>::VALUES) {
         if (member == value) return name;
     }
     return "?";
@@ -79,24 +56,26 @@ AddressInfo BuildSetting::MakeAddressInfo(const GameSystemServer& server) {
     return address;
 }
 
-Engine::Result<BuildSetting> BuildSetting::FromJson(const nlohmann::json& json) {
-    BuildSetting setting;
-    SettingsReader reader(json, RESOURCE_NAME);
-    reader.Object("dev", [&](SettingsReader& r) { ReadServer(r, setting._dev); });
-    reader.Object("stage", [&](SettingsReader& r) { ReadServer(r, setting._stage); });
-    reader.Object("service", [&](SettingsReader& r) { ReadServer(r, setting._service); });
-    reader.Enum("deploy", setting._deploy, Common::EnumNames<EDeploy>(DEPLOY_NAMES));
-    reader.String("clientVersion", setting._clientVersion);
-    reader.Enum("market", setting._market, Common::EnumNames<EMarket>(MARKET_NAMES));
-    reader.String("buildNumber", setting._buildNumber);
-    if (auto done = reader.Finish(); !done) return Engine::Error{done.Error()};
-    return setting;
+void BuildSetting::GameSystemServer::Read(Engine::SettingsReader& reader) {
+    reader.Field("server", server);
+    reader.Field("port", port);
+    reader.Field("protocol", protocol);
+}
+
+void BuildSetting::Read(Engine::SettingsReader& reader) {
+    reader.Field("dev", _dev);
+    reader.Field("stage", _stage);
+    reader.Field("service", _service);
+    reader.Field("deploy", _deploy);
+    reader.Field("clientVersion", _clientVersion);
+    reader.Field("market", _market);
+    reader.Field("buildNumber", _buildNumber);
 }
 
 void BuildSetting::Unload() { Asset().Reset(); }
 
-std::string_view BuildSetting::ToString(EDeploy deploy) { return NameOf(deploy, DEPLOY_NAMES); }
-std::string_view BuildSetting::ToString(EMarket market) { return NameOf(market, MARKET_NAMES); }
-std::string_view BuildSetting::ToString(EProtocol protocol) { return NameOf(protocol, PROTOCOL_NAMES); }
+std::string_view BuildSetting::ToString(EDeploy deploy) { return NameOf(deploy); }
+std::string_view BuildSetting::ToString(EMarket market) { return NameOf(market); }
+std::string_view BuildSetting::ToString(EProtocol protocol) { return NameOf(protocol); }
 
 }  // namespace TamselFramework::BuildSetting

@@ -3,7 +3,7 @@
 // level steers the framework: SERVICE builds use the service server and the real ad units and
 // show no watermark; every other build uses the dev server (STAGE included) and the test units.
 //
-// A missing or malformed resource is logged once, naming it; the static getters then answer the
+// A missing or malformed asset is logged once, naming it; the static getters then answer the
 // defaults of an empty asset (DEV, GOOGLE, empty texts), so nothing reaches the service server.
 #pragma once
 #include <cstdint>
@@ -11,9 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Result.h"
+#include "engine/Settings.h"
 #include "framework/network/AddressInfo.h"
 
 namespace TamselFramework::BuildSetting {
@@ -30,6 +29,8 @@ public:
         std::string server;
         int32_t port = 0;
         EProtocol protocol = EProtocol::HTTP;
+
+        void Read(Engine::SettingsReader& reader);
     };
 
     /// The loaded asset, or the reason it could not be loaded.
@@ -59,8 +60,7 @@ public:
     void SetClientVersion(std::string clientVersion) { _clientVersion = std::move(clientVersion); }
     void SetBuildNumber(std::string buildNumber) { _buildNumber = std::move(buildNumber); }
 
-    /// Reads the asset from its JSON form; an unknown enum name or a wrong type names the field.
-    static Engine::Result<BuildSetting> FromJson(const nlohmann::json& json);
+    void Read(Engine::SettingsReader& reader);
 
     /// Forgets the loaded asset, so the next read loads it again.
     static void Unload();
@@ -79,3 +79,19 @@ public:
 };
 
 }  // namespace TamselFramework::BuildSetting
+
+template <>
+struct Engine::EnumNames<TamselFramework::BuildSetting::BuildSetting::EDeploy> {
+    using E = TamselFramework::BuildSetting::BuildSetting::EDeploy;
+    static constexpr std::pair<const char*, E> VALUES[] = {{"DEV", E::DEV}, {"STAGE", E::STAGE}, {"SERVICE", E::SERVICE}};
+};
+template <>
+struct Engine::EnumNames<TamselFramework::BuildSetting::BuildSetting::EMarket> {
+    using E = TamselFramework::BuildSetting::BuildSetting::EMarket;
+    static constexpr std::pair<const char*, E> VALUES[] = {{"GOOGLE", E::GOOGLE}, {"APPLE", E::APPLE}};
+};
+template <>
+struct Engine::EnumNames<TamselFramework::BuildSetting::BuildSetting::EProtocol> {
+    using E = TamselFramework::BuildSetting::BuildSetting::EProtocol;
+    static constexpr std::pair<const char*, E> VALUES[] = {{"HTTP", E::HTTP}, {"HTTPS", E::HTTPS}};
+};

@@ -1,6 +1,7 @@
 // Small helpers over strings, lists and dictionaries used across the framework.
 // GetRandomElement and MoveToEnd throw ArgumentException on bad arguments; the others return a
-// default or do nothing on empty input.
+// default or do nothing on empty input. Random draws default to the engine's cosmetic stream, so
+// framework picks never shift a gameplay draw; pass a stream to choose another.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/Random.h"
 
 namespace TamselFramework::Common {
 
@@ -62,6 +65,11 @@ struct ExtensionMethods {
         return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
     }
 
+    template <typename T>
+    static const T& GetRandomElement(const std::vector<T>& list) {
+        return GetRandomElement(list, Engine::Random::Cosmetic());
+    }
+
     /// The same over an array; an empty one throws "배열이 비어 있습니다.".
     template <typename T, std::size_t N, typename Random>
     static const T& GetRandomElement(const T (&array)[N], Random& random) {
@@ -110,6 +118,11 @@ struct ExtensionMethods {
             int j = random.Range(0, i);
             swap(list[static_cast<std::size_t>(i - 1)], list[static_cast<std::size_t>(j)]);
         }
+    }
+
+    template <typename List>
+    static void Shuffle(List& list) {
+        Shuffle(list, Engine::Random::Cosmetic());
     }
 
     /// Sets an existing key's value, else adds the pair.

@@ -1,59 +1,48 @@
-// A settings asset loaded on first use from FrameworkResources and kept for the process.
-// A failed load is reported once (an error naming the resource) and tried again on the next
-// use, so a resource folder set later still takes effect.
+// A settings asset loaded on first use from the engine's settings folder and kept for the
+// process. A failed load is logged by the settings loader, naming the file and the reason, and
+// is remembered: later reads answer the same error instead of logging it again every frame.
 #pragma once
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/Log.h"
 #include "engine/Result.h"
-#include "framework/common/FrameworkResources.h"
+#include "engine/Settings.h"
 
 namespace TamselFramework::Common {
 
-template <typename T>
+template <Engine::SettingsRecord T>
 class LazyAsset {
 public:
-    using Parser = Engine::Result<T> (*)(const nlohmann::json& json);
-
-    LazyAsset(std::string resourceName, Parser parse) : _name(std::move(resourceName)), _parse(parse) {}
+    explicit LazyAsset(std::string resourceName) : _name(std::move(resourceName)) {}
 
     /// The loaded asset, or the reason it could not be loaded.
     Engine::Result<std::shared_ptr<const T>> Get() {
         std::lock_guard lock(_mutex);
         if (_value) return _value;
-        auto failed = [&](const std::string& message) {
-            if (!_reported) Engine::Log::Error("[ " + _name + " ] " + message);
-            _reported = true;
-            return Engine::Result<std::shared_ptr<const T>>::Fail(message);
-        };
-        auto json = FrameworkResources::Load(_name);
-        if (!json) return failed(json.Error());
-        auto parsed = _parse(*json);
-        if (!parsed) return failed(parsed.Error());
-        _value = std::make_shared<const T>(std::move(parsed).Value());
-        _reported = false;
+        if (_error) return Engine::Result<std::shared_ptr<const T>>::Fail(*_error);
+        auto loaded = Engine::Settings::Load<T>(_name);
+        if (!loaded) {
+            _error = "resource \"" + _name + "\" could not be loaded: " + loaded.Error();
+            return Engine::Result<std::shared_ptr<const T>>::Fail(*_error);
+        }
+        _value = std::make_shared<const T>(std::move(loaded).Value());
         return _value;
     }
 
-    /// Forgets the loaded asset; the next Get() loads it again.
+    /// Forgets the asset or the failure; the next Get() loads again.
     void Reset() {
         std::lock_guard lock(_mutex);
         _value.reset();
-        _reported = false;
+        _error.reset();
     }
-
-    const std::string& Name() const { return _name; }
 
 private:
     std::string _name;
-    Parser _parse;
     std::mutex _mutex;
     std::shared_ptr<const T> _value;
-    bool _reported = false;
+    std::optional<std::string> _error;
 };
 
 }  // namespace TamselFramework::Common

@@ -1,18 +1,17 @@
 #include "framework/common/TamselFrameworkConfig.h"
 
 #include "framework/common/LazyAsset.h"
-#include "framework/common/SettingsReader.h"
 
 namespace TamselFramework::Common {
 namespace {
 
 LazyAsset<TamselFrameworkConfig>& Asset() {
-    static LazyAsset<TamselFrameworkConfig> asset(TamselFrameworkConfig::RESOURCE_NAME, &TamselFrameworkConfig::FromJson);
+    static LazyAsset<TamselFrameworkConfig> asset(TamselFrameworkConfig::RESOURCE_NAME);
     return asset;
 }
 
 template <typename Field>
-std::string Read(Field field) {
+std::string FieldOf(Field field) {
     auto instance = TamselFrameworkConfig::Instance();
     return instance ? (*instance).get()->*field : std::string();
 }
@@ -21,22 +20,18 @@ std::string Read(Field field) {
 
 Engine::Result<std::shared_ptr<const TamselFrameworkConfig>> TamselFrameworkConfig::Instance() { return Asset().Get(); }
 
-std::string TamselFrameworkConfig::ProjectCode() { return Read(&TamselFrameworkConfig::_projectCode); }
-std::string TamselFrameworkConfig::GPGSSignInWebClientID() { return Read(&TamselFrameworkConfig::_gpgsSignInWebClientID); }
-std::string TamselFrameworkConfig::NotificationChannelID() { return Read(&TamselFrameworkConfig::_notificationChannelID); }
+std::string TamselFrameworkConfig::ProjectCode() { return FieldOf(&TamselFrameworkConfig::_projectCode); }
+std::string TamselFrameworkConfig::GPGSSignInWebClientID() { return FieldOf(&TamselFrameworkConfig::_gpgsSignInWebClientID); }
+std::string TamselFrameworkConfig::NotificationChannelID() { return FieldOf(&TamselFrameworkConfig::_notificationChannelID); }
 std::string TamselFrameworkConfig::UIAutoGeneratorNamespace() {
-    return Read(&TamselFrameworkConfig::_uiAutoGeneratorNamespace);
+    return FieldOf(&TamselFrameworkConfig::_uiAutoGeneratorNamespace);
 }
 
-Engine::Result<TamselFrameworkConfig> TamselFrameworkConfig::FromJson(const nlohmann::json& json) {
-    TamselFrameworkConfig config;
-    SettingsReader reader(json, RESOURCE_NAME);
-    reader.String("projectCode", config._projectCode);
-    reader.String("gpgsSignInWebClientID", config._gpgsSignInWebClientID);
-    reader.String("notificationChannelID", config._notificationChannelID);
-    reader.String("uiAutoGeneratorNamespace", config._uiAutoGeneratorNamespace);
-    if (auto done = reader.Finish(); !done) return Engine::Error{done.Error()};
-    return config;
+void TamselFrameworkConfig::Read(Engine::SettingsReader& reader) {
+    reader.Field("projectCode", _projectCode);
+    reader.Field("gpgsSignInWebClientID", _gpgsSignInWebClientID);
+    reader.Field("notificationChannelID", _notificationChannelID);
+    reader.Field("uiAutoGeneratorNamespace", _uiAutoGeneratorNamespace);
 }
 
 void TamselFrameworkConfig::Unload() { Asset().Reset(); }

@@ -1,14 +1,13 @@
 // What identifies the app to the maker's services and to the platform: the project code sent with
 // the login, the sign-in web client id and the local-notification channel id. Loaded on first use
-// from the resource "TamselFrameworkConfig"; a missing resource is logged once, naming it, and the
-// getters then answer empty text.
+// from the settings asset "TamselFrameworkConfig"; a missing asset is logged once, naming it, and
+// the getters then answer empty text.
 #pragma once
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Result.h"
+#include "engine/Settings.h"
 
 namespace TamselFramework::Common {
 
@@ -24,8 +23,7 @@ public:
     static std::string NotificationChannelID();
     static std::string UIAutoGeneratorNamespace();
 
-    /// Reads the asset from its JSON form; a wrong type names the field.
-    static Engine::Result<TamselFrameworkConfig> FromJson(const nlohmann::json& json);
+    void Read(Engine::SettingsReader& reader);
 
     /// Forgets the loaded asset, so the next read loads it again.
     static void Unload();

@@ -1,23 +1,15 @@
 #include "framework/debug/DebugAsset.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "framework/common/LazyAsset.h"
-#include "framework/common/SettingsReader.h"
 
 namespace TamselFramework::Debug {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, DebugAsset::ELogLevel>, 3> LEVEL_NAMES{{
-    {"LOG", DebugAsset::ELogLevel::LOG},
-    {"WARNING", DebugAsset::ELogLevel::WARNING},
-    {"ERROR", DebugAsset::ELogLevel::ERROR},
-}};
-
 Common::LazyAsset<DebugAsset>& Asset() {
-    static Common::LazyAsset<DebugAsset> asset(DebugAsset::RESOURCE_NAME, &DebugAsset::FromJson);
+    static Common::LazyAsset<DebugAsset> asset(DebugAsset::RESOURCE_NAME);
     return asset;
 }
 
@@ -43,15 +35,10 @@ bool DebugAsset::Allows(BuildSetting::BuildSetting::EDeploy deploy, ELogLevel lo
     return std::find(levels->begin(), levels->end(), logLevel) != levels->end();
 }
 
-Engine::Result<DebugAsset> DebugAsset::FromJson(const nlohmann::json& json) {
-    DebugAsset asset;
-    Common::SettingsReader reader(json, RESOURCE_NAME);
-    auto names = Common::EnumNames<ELogLevel>(LEVEL_NAMES);
-    reader.EnumList("devLogLevels", asset._devLogLevels, names);
-    reader.EnumList("stageLogLevels", asset._stageLogLevels, names);
-    reader.EnumList("serviceLogLevels", asset._serviceLogLevels, names);
-    if (auto done = reader.Finish(); !done) return Engine::Error{done.Error()};
-    return asset;
+void DebugAsset::Read(Engine::SettingsReader& reader) {
+    reader.Field("devLogLevels", _devLogLevels);
+    reader.Field("stageLogLevels", _stageLogLevels);
+    reader.Field("serviceLogLevels", _serviceLogLevels);
 }
 
 void DebugAsset::Unload() { Asset().Reset(); }

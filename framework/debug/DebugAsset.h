@@ -1,14 +1,13 @@
 // The log levels that pass the framework's log facade, one list per deploy level. Loaded on
-// first use from the resource "Debug". A missing resource is logged once, naming it, and then
+// first use from the settings asset "Debug". A missing asset is logged once, naming it, and then
 // nothing passes, as with empty lists.
 #pragma once
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Result.h"
+#include "engine/Settings.h"
 #include "framework/buildsetting/BuildSetting.h"
 
 namespace TamselFramework::Debug {
@@ -28,8 +27,7 @@ public:
     /// Whether `logLevel` is in the list of `deploy`.
     bool Allows(BuildSetting::BuildSetting::EDeploy deploy, ELogLevel logLevel) const;
 
-    /// Reads the asset from its JSON form; an unknown level name names the field.
-    static Engine::Result<DebugAsset> FromJson(const nlohmann::json& json);
+    void Read(Engine::SettingsReader& reader);
 
     /// Forgets the loaded asset, so the next call loads it again.
     static void Unload();
@@ -40,3 +38,9 @@ public:
 };
 
 }  // namespace TamselFramework::Debug
+
+template <>
+struct Engine::EnumNames<TamselFramework::Debug::DebugAsset::ELogLevel> {
+    using E = TamselFramework::Debug::DebugAsset::ELogLevel;
+    static constexpr std::pair<const char*, E> VALUES[] = {{"LOG", E::LOG}, {"WARNING", E::WARNING}, {"ERROR", E::ERROR}};
+};

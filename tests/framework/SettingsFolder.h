@@ -1,4 +1,4 @@
-// A temporary settings folder for one test: the framework's resources load from it, and every
+// A temporary settings folder for one test: the settings assets load from it, and every
 // lazily loaded settings asset is forgotten when the test ends.
 #pragma once
 #include <atomic>
@@ -12,7 +12,7 @@
 
 #include "framework/ads/AdsUnitId.h"
 #include "framework/buildsetting/BuildSetting.h"
-#include "framework/common/FrameworkResources.h"
+#include "engine/Settings.h"
 #include "framework/common/TamselFrameworkConfig.h"
 #include "framework/debug/DebugAsset.h"
 
@@ -35,11 +35,12 @@ public:
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
         UnloadFrameworkAssets();
-        TamselFramework::Common::FrameworkResources::UseFolder(_path);
+        _previous = Engine::Settings::Folder();
+        Engine::Settings::SetFolder(_path);
     }
     ~SettingsFolder() {
         UnloadFrameworkAssets();
-        TamselFramework::Common::FrameworkResources::SetLoader(nullptr);
+        Engine::Settings::SetFolder(_previous);
         std::error_code ignored;
         std::filesystem::remove_all(_path, ignored);
     }
@@ -64,6 +65,7 @@ public:
 
 private:
     std::filesystem::path _path;
+    std::filesystem::path _previous;
 };
 
 /// The folder of the settings shipped with the game.

@@ -226,7 +226,7 @@ TEST_F(AdSlot, TheDeployLevelPicksTheUnits) {
     }
 }
 
-TEST_F(AdSlot, AMissingUnitResourceLeavesEverySlotUninitialised) {
+TEST_F(AdSlot, AMissingUnitAssetLeavesEverySlotUninitialised) {
     std::filesystem::remove(_folder.Path() / "AdsUnitId.json");
     AdsUnitId::Unload();
     Engine::Log::Capture log;
@@ -241,7 +241,7 @@ TEST_F(AdSlot, AMissingUnitResourceLeavesEverySlotUninitialised) {
     EXPECT_EQ(_answers, std::vector<bool>{false});
     EXPECT_TRUE(_sdk->Banners().empty());
     EXPECT_TRUE(_sdk->RewardedLoadUnits().empty());
-    EXPECT_EQ(log.Count("\"AdsUnitId\""), 1);
+    EXPECT_EQ(log.Count("\"AdsUnitId\" could not be loaded"), 1);
 }
 
 TEST_F(AdSlot, InterstitialShowsAndReloadsAfterCloseOrFailedOpen) {

@@ -1,5 +1,6 @@
 #include "framework/attribution/AdjustManager.h"
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -13,11 +14,11 @@ namespace {
 using TamselFramework::Attribution::AdjustManager;
 using TamselFramework::Attribution::HeadlessAdjustSdk;
 
-nlohmann::json ShippedTokens() {
-    auto json = TamselFramework::Common::FrameworkResources::ReadJsonFile(FrameworkTest::ShippedSettings() /
-                                                                          "AdjustEventTokens.json");
-    EXPECT_TRUE(json) << json.Error();
-    return json ? *json : nlohmann::json::object();
+std::map<std::string, std::string> ShippedTokens() {
+    auto loaded = Engine::Settings::LoadFile<TamselFramework::Attribution::AdjustEventTokens>(
+        FrameworkTest::ShippedSettings() / "AdjustEventTokens.json");
+    EXPECT_TRUE(loaded) << loaded.Error();
+    return loaded ? loaded->tokens : std::map<std::string, std::string>{};
 }
 
 TEST(AdjustManager, TheTableHoldsExactlyTheNinetySevenNamesWithDistinctTokens) {
@@ -36,7 +37,7 @@ TEST(AdjustManager, TheTableHoldsExactlyTheNinetySevenNamesWithDistinctTokens) {
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     std::set<std::string> distinct;
     for (const auto& name : names) {
-        std::string token = tokens.at(name);
+        const std::string& token = tokens.at(name);
         EXPECT_TRUE(AdjustManager::IsValidToken(token)) << name;
         distinct.insert(token);
     }
@@ -83,7 +84,7 @@ TEST(AdjustManager, BadTokenConfigurationDropsOnlyThoseNamesAndNeverLogsATokenVa
     auto tokens = ShippedTokens();
     tokens.erase("signup");
     tokens["signin"] = "SECRET";             // upper case: not a token
-    tokens["tutorial_2_clear"] = 123456;     // not text
+    tokens["tutorial_2_clear"] = "abc12";    // too short
     tokens["1stage_2wave_enter"] = tokens["1stage_1wave_enter"];  // shared: kept, reported
     tokens["unknown_event"] = "zzzzzz";
     Engine::Log::Capture log;
@@ -98,11 +99,11 @@ TEST(AdjustManager, BadTokenConfigurationDropsOnlyThoseNamesAndNeverLogsATokenVa
     EXPECT_TRUE(log.Contains("unknown event unknown_event", Engine::LogLevel::Warning));
     for (const auto& entry : log.Entries()) {
         EXPECT_EQ(entry.message.find("SECRET"), std::string::npos);
-        EXPECT_EQ(entry.message.find(std::string(tokens["1stage_1wave_enter"])), std::string::npos);
+        EXPECT_EQ(entry.message.find(tokens["1stage_1wave_enter"]), std::string::npos);
     }
 }
 
-TEST(AdjustManager, AMissingTokenResourceIsReportedByName) {
+TEST(AdjustManager, AMissingTokenAssetIsReportedByName) {
     FrameworkTest::SettingsFolder folder;
     Engine::Log::Capture log;
     AdjustManager manager;

@@ -97,7 +97,7 @@ TEST(BuildSetting, EachAddressReadIsANewRecordAndStageHasNone) {
 }
 
 TEST(BuildSetting, MissingFieldsKeepDefaults) {
-    auto parsed = BuildSetting::FromJson({{"clientVersion", "3.0"}});
+    auto parsed = Engine::Settings::Parse<BuildSetting>(R"({"clientVersion": "3.0"})", "BuildSetting.json");
     ASSERT_TRUE(parsed) << parsed.Error();
     EXPECT_EQ(parsed->_deploy, EDeploy::DEV);
     EXPECT_EQ(parsed->_market, EMarket::GOOGLE);
@@ -111,24 +111,25 @@ TEST(BuildSetting, MalformedResourcesNameTheField) {
         const char* names;
     };
     const Case cases[] = {
-        {{{"deploy", "PROD"}}, "field \"deploy\""},
-        {{{"deploy", 2}}, "field \"deploy\""},
-        {{{"market", "STEAM"}}, "field \"market\""},
-        {{{"dev", {{"port", "42410"}}}}, "field \"dev.port\""},
-        {{{"service", {{"protocol", "FTP"}}}}, "field \"service.protocol\""},
-        {{{"stage", {{"port", 4294967296LL}}}}, "field \"stage.port\""},
-        {{{"dev", "127.0.0.1"}}, "field \"dev\""},
-        {nlohmann::json::array(), "expected an object"},
+        {{{"deploy", "PROD"}}, "field 'deploy'"},
+        {{{"deploy", 2}}, "field 'deploy'"},
+        {{{"market", "STEAM"}}, "field 'market'"},
+        {{{"dev", {{"port", "42410"}}}}, "field 'dev.port'"},
+        {{{"service", {{"protocol", "FTP"}}}}, "field 'service.protocol'"},
+        {{{"stage", {{"port", 4294967296LL}}}}, "field 'stage.port'"},
+        {{{"dev", "127.0.0.1"}}, "field 'dev'"},
+        {nlohmann::json::array(), "expected a JSON object"},
     };
+    Engine::Log::Capture log;
     for (const auto& c : cases) {
-        auto parsed = BuildSetting::FromJson(c.json);
+        auto parsed = Engine::Settings::Parse<BuildSetting>(c.json.dump(), "BuildSetting.json");
         ASSERT_FALSE(parsed) << c.json.dump();
-        EXPECT_NE(parsed.Error().find("\"BuildSetting\""), std::string::npos) << parsed.Error();
+        EXPECT_NE(parsed.Error().find("BuildSetting.json"), std::string::npos) << parsed.Error();
         EXPECT_NE(parsed.Error().find(c.names), std::string::npos) << parsed.Error();
     }
 }
 
-TEST(BuildSetting, AMissingResourceIsReportedOnceAndFallsBackToDev) {
+TEST(BuildSetting, AMissingAssetIsReportedOnceAndFallsBackToDev) {
     FrameworkTest::SettingsFolder folder;
     Engine::Log::Capture capture;
     auto instance = BuildSetting::Instance();
@@ -136,9 +137,12 @@ TEST(BuildSetting, AMissingResourceIsReportedOnceAndFallsBackToDev) {
     EXPECT_NE(instance.Error().find("\"BuildSetting\""), std::string::npos);
     EXPECT_EQ(BuildSetting::Deploy(), EDeploy::DEV);
     EXPECT_EQ(BuildSetting::ClientVersion(), "");
-    EXPECT_EQ(capture.Count("\"BuildSetting\""), 1);
-    // The next read tries again, so a resource that appears later is used.
+    EXPECT_FALSE(BuildSetting::ServiceAddressInfo().Credentials->IsSecure());
+    EXPECT_EQ(capture.Count("BuildSetting.json"), 1);
+    // The failure is remembered until the asset is unloaded.
     folder.WriteBuildSetting("SERVICE");
+    EXPECT_EQ(BuildSetting::Deploy(), EDeploy::DEV);
+    BuildSetting::Unload();
     EXPECT_EQ(BuildSetting::Deploy(), EDeploy::SERVICE);
 }
 
@@ -153,11 +157,13 @@ TEST(BuildSetting, InvalidJsonIsReportedWithTheFile) {
 
 TEST(BuildSetting, ShippedSettingsLoad) {
     FrameworkTest::SettingsFolder folder;
-    TamselFramework::Common::FrameworkResources::UseFolder(FrameworkTest::ShippedSettings());
+    Engine::Settings::SetFolder(FrameworkTest::ShippedSettings());
+    Engine::Log::Capture capture;
     ASSERT_TRUE(BuildSetting::Instance()) << BuildSetting::Instance().Error();
     ASSERT_TRUE(TamselFrameworkConfig::Instance()) << TamselFrameworkConfig::Instance().Error();
     EXPECT_FALSE(TamselFrameworkConfig::ProjectCode().empty());
     EXPECT_FALSE(TamselFrameworkConfig::NotificationChannelID().empty());
+    EXPECT_TRUE(capture.Entries().empty()) << capture.Entries().front().message;
 }
 
 TEST(TamselFrameworkConfig, ReadsFieldsAndReportsAMissingResource) {
@@ -165,8 +171,9 @@ TEST(TamselFrameworkConfig, ReadsFieldsAndReportsAMissingResource) {
     {
         Engine::Log::Capture capture;
         EXPECT_EQ(TamselFrameworkConfig::ProjectCode(), "");
-        EXPECT_TRUE(capture.Contains("\"TamselFrameworkConfig\"", Engine::LogLevel::Error));
+        EXPECT_TRUE(capture.Contains("TamselFrameworkConfig.json", Engine::LogLevel::Error));
     }
+    TamselFrameworkConfig::Unload();
     folder.Write("TamselFrameworkConfig", {{"projectCode", "QM"},
                                            {"gpgsSignInWebClientID", "web-client"},
                                            {"notificationChannelID", "channel"},
@@ -175,9 +182,10 @@ TEST(TamselFrameworkConfig, ReadsFieldsAndReportsAMissingResource) {
     EXPECT_EQ(TamselFrameworkConfig::GPGSSignInWebClientID(), "web-client");
     EXPECT_EQ(TamselFrameworkConfig::NotificationChannelID(), "channel");
     EXPECT_EQ(TamselFrameworkConfig::UIAutoGeneratorNamespace(), "Quillmoor.UI");
-    auto wrong = TamselFrameworkConfig::FromJson({{"projectCode", 7}});
+    Engine::Log::Capture capture;
+    auto wrong = Engine::Settings::Parse<TamselFrameworkConfig>(R"({"projectCode": 7})", "TamselFrameworkConfig.json");
     ASSERT_FALSE(wrong);
-    EXPECT_NE(wrong.Error().find("field \"projectCode\""), std::string::npos);
+    EXPECT_NE(wrong.Error().find("field 'projectCode'"), std::string::npos);
 }
 
 // A plain gRPC server on loopback: insecure credentials reach it, TLS credentials do not.

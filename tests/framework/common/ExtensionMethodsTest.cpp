@@ -1,10 +1,13 @@
 #include "framework/common/ExtensionMethods.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/Random.h"
 
 namespace {
 
@@ -89,6 +92,18 @@ TEST(ExtensionMethods, ShuffleSwapsFromTheEndWithDrawsBelowI) {
     std::vector<char> one{'x'};
     ExtensionMethods::Shuffle(one, random);
     EXPECT_EQ(random.ranges.size(), 3u);
+}
+
+TEST(ExtensionMethods, DefaultDrawsLeaveTheGameplayStreamAlone) {
+    Engine::Random::InitState(7);
+    Engine::RandomStream expected(0);
+    expected = Engine::Random::Gameplay();
+    std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
+    ExtensionMethods::Shuffle(list);
+    ExtensionMethods::GetRandomElement(list);
+    EXPECT_EQ(Engine::Random::Gameplay().NextUInt(), expected.NextUInt());
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(ExtensionMethods, RandomElementDrawsAnIndexAndEmptyInputThrows) {

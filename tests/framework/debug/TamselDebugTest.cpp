@@ -57,19 +57,20 @@ TEST(TamselDebug, AMissingDebugResourceIsReportedOnceAndNothingPasses) {
     TamselDebug::Log("second");
     EXPECT_FALSE(capture.Contains("first"));
     EXPECT_FALSE(capture.Contains("second"));
-    EXPECT_EQ(capture.Count("\"Debug\""), 1);
+    EXPECT_EQ(capture.Count("Debug.json"), 1);
 }
 
 TEST(DebugAsset, AnUnknownLevelNameIsAnError) {
-    auto parsed = DebugAsset::FromJson({{"stageLogLevels", {"WARNING", "VERBOSE"}}});
+    Engine::Log::Capture capture;
+    auto parsed = Engine::Settings::Parse<DebugAsset>(R"({"stageLogLevels": ["WARNING", "VERBOSE"]})", "Debug.json");
     ASSERT_FALSE(parsed);
-    EXPECT_NE(parsed.Error().find("field \"stageLogLevels\""), std::string::npos) << parsed.Error();
-    EXPECT_FALSE(DebugAsset::FromJson({{"devLogLevels", "LOG"}}));
+    EXPECT_NE(parsed.Error().find("field 'stageLogLevels[1]'"), std::string::npos) << parsed.Error();
+    EXPECT_FALSE(Engine::Settings::Parse<DebugAsset>(R"({"devLogLevels": "LOG"})", "Debug.json"));
 }
 
 TEST(DebugAsset, ShippedLevelsLoad) {
     FrameworkTest::SettingsFolder folder;
-    TamselFramework::Common::FrameworkResources::UseFolder(FrameworkTest::ShippedSettings());
+    Engine::Settings::SetFolder(FrameworkTest::ShippedSettings());
     auto asset = DebugAsset::Instance();
     ASSERT_TRUE(asset) << asset.Error();
     EXPECT_TRUE((*asset)->Allows(TamselFramework::BuildSetting::BuildSetting::EDeploy::SERVICE,
