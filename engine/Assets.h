@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/AtomicFile.h"
@@ -83,7 +84,8 @@ public:
         entry.typeName = TypeName<T>();
         entry.factory = [factory = std::move(factory)]() -> Result<std::shared_ptr<void>> {
             std::shared_ptr<T> made = factory();
-            if (!made) return Result<std::shared_ptr<void>>::Fail("its factory made nothing");
+            if (!made)
+                return Result<std::shared_ptr<void>>::Fail("its factory made nothing");
             return std::shared_ptr<void>(std::move(made));
         };
         return Add(std::move(key), std::move(entry), labels);
@@ -92,11 +94,11 @@ public:
     /// Registers a typed asset from a value, copied into a fresh object at each first load.
     template <typename T>
     Result<void> RegisterAsset(std::string key, T value, std::vector<std::string> labels = {}) {
-        return RegisterAsset<T>(
-            std::move(key),
-            std::function<std::shared_ptr<T>()>(
-                [value = std::move(value)] { return std::make_shared<T>(value); }),
-            std::move(labels));
+        return RegisterAsset<T>(std::move(key),
+                                std::function<std::shared_ptr<T>()>([value = std::move(value)] {
+                                    return std::make_shared<T>(value);
+                                }),
+                                std::move(labels));
     }
 
     /// Makes every regular file under `folder` an asset. Returns how many files were added;
@@ -116,9 +118,9 @@ public:
     /// Loads (or shares the already loaded) asset of `key` as a T and counts one use.
     template <typename T>
     Result<std::shared_ptr<T>> LoadAsset(std::string_view key) {
-        auto loaded = LoadErased(key, std::type_index(typeid(T)), TypeName<T>(),
-                                 FileLoader<T>());
-        if (!loaded) return Result<std::shared_ptr<T>>::Fail(loaded.Error());
+        auto loaded = LoadErased(key, std::type_index(typeid(T)), TypeName<T>(), FileLoader<T>());
+        if (!loaded)
+            return Result<std::shared_ptr<T>>::Fail(loaded.Error());
         return std::static_pointer_cast<T>(*loaded);
     }
 
@@ -130,7 +132,8 @@ public:
         for (const std::string& key : KeysWithLabel(label)) {
             auto asset = LoadAsset<T>(key);
             if (!asset) {
-                for (auto& done : assets) Release(done);
+                for (auto& done : assets)
+                    Release(done);
                 return Result<std::vector<std::shared_ptr<T>>>::Fail(asset.Error());
             }
             assets.push_back(std::move(*asset));
@@ -161,7 +164,6 @@ private:
     };
 
     struct Loaded {
-        std::string key;
         std::type_index type;
         std::shared_ptr<void> asset;
         int count = 0;
@@ -178,9 +180,11 @@ private:
         if constexpr (FileDecodable<T>) {
             return [](const std::filesystem::path& file) -> ErasedLoad {
                 auto bytes = AtomicFile::Read(file);
-                if (!bytes) return ErasedLoad::Fail(bytes.Error());
+                if (!bytes)
+                    return ErasedLoad::Fail(bytes.Error());
                 auto decoded = AssetFileDecoder<T>::Decode(file, std::move(*bytes));
-                if (!decoded) return ErasedLoad::Fail(decoded.Error());
+                if (!decoded)
+                    return ErasedLoad::Fail(decoded.Error());
                 return std::shared_ptr<void>(std::make_shared<T>(std::move(*decoded)));
             };
         } else {
@@ -197,7 +201,9 @@ private:
 
     std::map<std::string, Entry, std::less<>> _entries;
     std::map<std::string, std::vector<std::string>, std::less<>> _labels;
-    std::vector<Loaded> _loaded;  // few at a time; a linear search keeps the order of loads
+    // Loaded assets by key; usually one per key, more when a file is read as several types.
+    std::map<std::string, std::vector<Loaded>, std::less<>> _loaded;
+    std::unordered_map<const void*, std::string> _keyOfLoaded;
 };
 
 }  // namespace Engine

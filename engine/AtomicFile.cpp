@@ -22,7 +22,8 @@ bool StepAllowed(AtomicFile::Step step) {
 
 std::string Describe(const std::filesystem::path& path, AtomicFile::Step step, int error) {
     std::string text = "Cannot write '" + path.string() + "' (" + AtomicFile::StepName(step) + ")";
-    if (error != 0) text += ": " + std::string(std::strerror(error));
+    if (error != 0)
+        text += ": " + std::string(std::strerror(error));
     return text;
 }
 
@@ -33,7 +34,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     while (left > 0) {
         ssize_t n = ::write(fd, data, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         data += n;
@@ -46,11 +48,16 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 const char* AtomicFile::StepName(Step step) {
     switch (step) {
-        case Step::Open: return "open temporary file";
-        case Step::Write: return "write";
-        case Step::Flush: return "flush";
-        case Step::Rename: return "rename";
-        case Step::FlushFolder: return "flush folder";
+        case Step::Open:
+            return "open temporary file";
+        case Step::Write:
+            return "write";
+        case Step::Flush:
+            return "flush";
+        case Step::Rename:
+            return "rename";
+        case Step::FlushFolder:
+            return "flush folder";
     }
     return "?";
 }
@@ -62,36 +69,50 @@ void AtomicFile::SetFaultHookForTesting(FaultHook hook) {
 
 Result<void> AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
+    if (folder.empty())
+        folder = ".";
     // Unique per process and call, so two writers never share a temporary file.
-    std::filesystem::path temp =
-        folder / ("." + path.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
-                  std::to_string(g_counter.fetch_add(1)));
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += ".tmp.";
+    tempName += std::to_string(::getpid());
+    tempName += ".";
+    tempName += std::to_string(g_counter.fetch_add(1));
+    std::filesystem::path temp = folder / tempName;
 
     auto fail = [&](Step step, int error, int fd) -> Result<void> {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
         return Result<void>::Fail(Describe(path, step, error));
     };
 
-    if (!StepAllowed(Step::Open)) return fail(Step::Open, 0, -1);
+    if (!StepAllowed(Step::Open))
+        return fail(Step::Open, 0, -1);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(Step::Open, errno, -1);
+    if (fd < 0)
+        return fail(Step::Open, errno, -1);
 
     if (!StepAllowed(Step::Write)) {
         // Leave a partial file behind first, as a real mid-write failure would.
         WriteAll(fd, bytes.substr(0, bytes.size() / 2));
         return fail(Step::Write, 0, fd);
     }
-    if (!WriteAll(fd, bytes)) return fail(Step::Write, errno, fd);
+    if (!WriteAll(fd, bytes))
+        return fail(Step::Write, errno, fd);
 
-    if (!StepAllowed(Step::Flush)) return fail(Step::Flush, 0, fd);
-    if (::fsync(fd) != 0) return fail(Step::Flush, errno, fd);
-    if (::close(fd) != 0) return fail(Step::Flush, errno, -1);
+    if (!StepAllowed(Step::Flush))
+        return fail(Step::Flush, 0, fd);
+    if (::fsync(fd) != 0)
+        return fail(Step::Flush, errno, fd);
+    if (::close(fd) != 0)
+        return fail(Step::Flush, errno, -1);
 
-    if (!StepAllowed(Step::Rename)) return fail(Step::Rename, 0, -1);
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(Step::Rename, errno, -1);
+    if (!StepAllowed(Step::Rename))
+        return fail(Step::Rename, 0, -1);
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        return fail(Step::Rename, errno, -1);
 
     // The new name is in place; flushing the folder makes the rename itself durable. A failure
     // here cannot undo the rename, so it is reported but the file already holds the new bytes.
@@ -99,32 +120,37 @@ Result<void> AtomicFile::Write(const std::filesystem::path& path, std::string_vi
         return Result<void>::Fail(Describe(path, Step::FlushFolder, 0));
     }
     int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return Result<void>::Fail(Describe(path, Step::FlushFolder, errno));
+    if (dirFd < 0)
+        return Result<void>::Fail(Describe(path, Step::FlushFolder, errno));
     int syncResult = ::fsync(dirFd);
     int syncError = errno;
     ::close(dirFd);
-    if (syncResult != 0) return Result<void>::Fail(Describe(path, Step::FlushFolder, syncError));
+    if (syncResult != 0)
+        return Result<void>::Fail(Describe(path, Step::FlushFolder, syncError));
     return Ok();
 }
 
 Result<std::string> AtomicFile::Read(const std::filesystem::path& path) {
     auto fail = [&](int error) {
-        return Result<std::string>::Fail("Cannot read '" + path.string() + "': " +
-                                          std::strerror(error));
+        return Result<std::string>::Fail("Cannot read '" + path.string() +
+                                         "': " + std::strerror(error));
     };
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(errno);
+    if (fd < 0)
+        return fail(errno);
     std::string content;
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             int error = errno;  // a folder fails here, with EISDIR
             ::close(fd);
             return fail(error);
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         content.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);

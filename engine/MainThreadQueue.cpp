@@ -15,10 +15,13 @@ MainThreadQueue& MainThreadQueue::Main() {
     return queue;
 }
 
-Result<void> MainThreadQueue::Post(Action action) { return Post(std::move(action), nullptr); }
+Result<void> MainThreadQueue::Post(Action action) {
+    return Post(std::move(action), nullptr);
+}
 
 Result<void> MainThreadQueue::Post(Action action, Liveness isAlive) {
-    if (!action) return Result<void>::Fail("[ MainThreadQueue ] Post of an empty action");
+    if (!action)
+        return Result<void>::Fail("[ MainThreadQueue ] Post of an empty action");
     {
         std::lock_guard lock(_mutex);
         if (_pending.size() < _capacity) {
@@ -33,17 +36,20 @@ Result<void> MainThreadQueue::Post(Action action, Liveness isAlive) {
 }
 
 std::size_t MainThreadQueue::Drain() {
-    if (_draining) return 0;
+    if (_draining)
+        return 0;
     {
         std::lock_guard lock(_mutex);
-        if (_pending.empty()) return 0;
+        if (_pending.empty())
+            return 0;
         _running.swap(_pending);
     }
     _draining = true;
     std::size_t ran = 0;
     for (Entry& entry : _running) {
         try {
-            if (entry.isAlive && !entry.isAlive()) continue;
+            if (entry.isAlive && !entry.isAlive())
+                continue;
             entry.action();
             ++ran;
         } catch (const std::exception& e) {

@@ -17,8 +17,9 @@ public:
 
     /// The folder that would be used, from the data dir and the two environment values
     /// (either may be null or empty). Pure: creates nothing.
-    static Result<std::filesystem::path> Resolve(const std::optional<std::filesystem::path>& dataDir,
-                                                 const char* xdgDataHome, const char* home);
+    static Result<std::filesystem::path> Resolve(
+        const std::optional<std::filesystem::path>& dataDir, const char* xdgDataHome,
+        const char* home);
 
     /// The folder in use, created (with its parents) when it does not exist yet.
     static Result<std::filesystem::path> Path();

@@ -17,7 +17,8 @@ namespace {
 
 std::string HostDescription() {
     utsname name{};
-    if (::uname(&name) != 0) return "Linux";
+    if (::uname(&name) != 0)
+        return "Linux";
     return std::string(name.sysname) + " " + name.release + " " + name.machine;
 }
 
@@ -39,7 +40,8 @@ Services& TheServices() {
 template <typename T, typename Default>
 T& Get(std::shared_ptr<T>& slot) {
     std::lock_guard lock(TheServices().mutex);
-    if (!slot) slot = std::make_shared<Default>();
+    if (!slot)
+        slot = std::make_shared<Default>();
     return *slot;
 }
 
@@ -47,7 +49,8 @@ template <typename T>
 void Replace(std::shared_ptr<T>& slot, std::shared_ptr<T> service) {
     auto& s = TheServices();
     std::lock_guard lock(s.mutex);
-    if (slot) s.retired.push_back(std::move(slot));
+    if (slot)
+        s.retired.push_back(std::move(slot));
     slot = std::move(service);
 }
 
@@ -80,7 +83,8 @@ SystemLanguage HeadlessSystemInfo::LanguageFromLocale(std::string_view locale) {
         if (region == "TW" || region == "HK" || region == "MO") {
             return SystemLanguage::ChineseTraditional;
         }
-        if (region == "CN" || region == "SG") return SystemLanguage::ChineseSimplified;
+        if (region == "CN" || region == "SG")
+            return SystemLanguage::ChineseSimplified;
         return SystemLanguage::Chinese;
     }
     static constexpr std::pair<const char*, SystemLanguage> CODES[] = {
@@ -92,7 +96,8 @@ SystemLanguage HeadlessSystemInfo::LanguageFromLocale(std::string_view locale) {
         {"vi", SystemLanguage::Vietnamese},
     };
     for (const auto& [code, value] : CODES) {
-        if (lower == code) return value;
+        if (lower == code)
+            return value;
     }
     return SystemLanguage::Unknown;
 }
@@ -108,7 +113,9 @@ const ISystemInfo& Platform::System() {
     return Get<ISystemInfo, HeadlessSystemInfo>(TheServices().system);
 }
 
-const IScreen& Platform::Screen() { return Get<IScreen, HeadlessScreen>(TheServices().screen); }
+const IScreen& Platform::Screen() {
+    return Get<IScreen, HeadlessScreen>(TheServices().screen);
+}
 
 void Platform::SetVibration(std::shared_ptr<IVibration> service) {
     Replace(TheServices().vibration, std::move(service));
@@ -122,6 +129,8 @@ void Platform::SetScreen(std::shared_ptr<IScreen> service) {
     Replace(TheServices().screen, std::move(service));
 }
 
-const char* Platform::BuildVersion() { return QUILLMOOR_VERSION; }
+const char* Platform::BuildVersion() {
+    return QUILLMOOR_VERSION;
+}
 
 }  // namespace Engine

@@ -20,8 +20,8 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 
 struct Store {
-    std::mutex mutex;       // guards the fields below
-    std::mutex saveMutex;   // orders whole saves, so files land in the order values were taken
+    std::mutex mutex;      // guards the fields below
+    std::mutex saveMutex;  // orders whole saves, so files land in the order values were taken
     std::map<std::string, Value, std::less<>> values;
     std::optional<std::filesystem::path> file;
     bool dirty = false;
@@ -34,7 +34,7 @@ Store& TheStore() {
 
 // Parses the file's text; nullopt with `reason` set when it is not a prefs file.
 std::optional<std::map<std::string, Value, std::less<>>> Parse(const std::string& text,
-                                                                std::string& reason) {
+                                                               std::string& reason) {
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         reason = "not valid JSON";
@@ -76,11 +76,11 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
         std::filesystem::path target = file;
         target += i == 0 ? ".corrupt" : ".corrupt." + std::to_string(i);
         std::error_code error;
-        if (std::filesystem::exists(target, error)) continue;
+        if (std::filesystem::exists(target, error))
+            continue;
         std::filesystem::rename(file, target, error);
         if (error) {
-            return Result<std::filesystem::path>::Fail("cannot move it aside: " +
-                                                       error.message());
+            return Result<std::filesystem::path>::Fail("cannot move it aside: " + error.message());
         }
         return target;
     }
@@ -93,7 +93,8 @@ double ShortestDouble(float value) {
     char buffer[64];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     double result = value;
-    if (error == std::errc()) std::from_chars(buffer, end, result);
+    if (error == std::errc())
+        std::from_chars(buffer, end, result);
     return result;
 }
 
@@ -102,8 +103,10 @@ std::optional<T> Get(std::string_view key) {
     auto& s = TheStore();
     std::lock_guard lock(s.mutex);
     auto it = s.values.find(key);
-    if (it == s.values.end()) return std::nullopt;
-    if (auto* v = std::get_if<T>(&it->second)) return *v;
+    if (it == s.values.end())
+        return std::nullopt;
+    if (auto* v = std::get_if<T>(&it->second))
+        return *v;
     return std::nullopt;
 }
 
@@ -155,8 +158,8 @@ Result<void> PlayerPrefs::Load(const std::filesystem::path& file) {
     if (!values) {
         auto aside = MoveAside(file);
         if (!aside) {
-            std::string message = "[ PlayerPrefs ] '" + file.string() + "' is corrupt (" +
-                                  reason + ") and " + aside.Error() + "; using defaults, not saving";
+            std::string message = "[ PlayerPrefs ] '" + file.string() + "' is corrupt (" + reason +
+                                  ") and " + aside.Error() + "; using defaults, not saving";
             Log::Error(message);
             return Result<void>::Fail(message);
         }
@@ -177,8 +180,10 @@ Result<void> PlayerPrefs::Save() {
     std::string text;
     {
         std::lock_guard lock(s.mutex);
-        if (!s.file) return Result<void>::Fail("[ PlayerPrefs ] Save before a successful Load");
-        if (!s.dirty) return Ok();
+        if (!s.file)
+            return Result<void>::Fail("[ PlayerPrefs ] Save before a successful Load");
+        if (!s.dirty)
+            return Ok();
         nlohmann::json root = nlohmann::json::object();
         for (auto& [key, value] : s.values) {
             if (auto* f = std::get_if<float>(&value)) {
@@ -213,7 +218,9 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return value ? std::move(*value) : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
@@ -238,7 +245,8 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     auto& s = TheStore();
     std::lock_guard lock(s.mutex);
     auto it = s.values.find(key);
-    if (it == s.values.end()) return;
+    if (it == s.values.end())
+        return;
     s.values.erase(it);
     s.dirty = true;
 }
@@ -246,7 +254,8 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 void PlayerPrefs::DeleteAll() {
     auto& s = TheStore();
     std::lock_guard lock(s.mutex);
-    if (s.values.empty()) return;
+    if (s.values.empty())
+        return;
     s.values.clear();
     s.dirty = true;
 }

@@ -22,7 +22,11 @@ void Random::InitState(std::uint64_t seed) {
     CosmeticStream().Seed(seed ^ COSMETIC_SALT);
 }
 
-RandomStream& Random::Gameplay() { return GameplayStream(); }
-RandomStream& Random::Cosmetic() { return CosmeticStream(); }
+RandomStream& Random::Gameplay() {
+    return GameplayStream();
+}
+RandomStream& Random::Cosmetic() {
+    return CosmeticStream();
+}
 
 }  // namespace Engine

@@ -42,7 +42,8 @@ std::uint32_t RandomStream::Below(std::uint32_t bound) {
 }
 
 int RandomStream::Range(int min, int maxExclusive) {
-    if (maxExclusive <= min) return min;
+    if (maxExclusive <= min)
+        return min;
     auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - min);
     return static_cast<int>(static_cast<std::int64_t>(min) + Below(span));
 }

@@ -13,14 +13,21 @@ std::filesystem::path g_folder = "data/settings";
 
 const char* Describe(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::string: return "text";
-        case nlohmann::json::value_t::boolean: return "a boolean";
+        case nlohmann::json::value_t::string:
+            return "text";
+        case nlohmann::json::value_t::boolean:
+            return "a boolean";
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return "an integer";
-        case nlohmann::json::value_t::number_float: return "a fractional number";
-        case nlohmann::json::value_t::array: return "an array";
-        case nlohmann::json::value_t::object: return "an object";
-        default: return "null";
+        case nlohmann::json::value_t::number_unsigned:
+            return "an integer";
+        case nlohmann::json::value_t::number_float:
+            return "a fractional number";
+        case nlohmann::json::value_t::array:
+            return "an array";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        default:
+            return "null";
     }
 }
 
@@ -47,20 +54,23 @@ void SettingsReader::TypeError(const std::string& path, const char* expected,
 }
 
 void SettingsReader::ReadValue(const nlohmann::json& value, const std::string& path, bool& out) {
-    if (!value.is_boolean()) return TypeError(path, "true or false", value);
+    if (!value.is_boolean())
+        return TypeError(path, "true or false", value);
     out = value.get<bool>();
 }
 
 void SettingsReader::ReadValue(const nlohmann::json& value, const std::string& path,
                                std::string& out) {
-    if (!value.is_string()) return TypeError(path, "text", value);
+    if (!value.is_string())
+        return TypeError(path, "text", value);
     out = value.get<std::string>();
 }
 
 std::vector<std::string> SettingsReader::UnreadKeys() const {
     std::vector<std::string> keys;
     for (auto& [key, _] : _object.items()) {
-        if (_read.find(key) == _read.end()) keys.push_back(FieldPath(key));
+        if (_read.find(key) == _read.end())
+            keys.push_back(FieldPath(key));
     }
     keys.insert(keys.end(), _unread.begin(), _unread.end());
     return keys;
@@ -90,7 +100,8 @@ Result<nlohmann::json> Settings::ParseObject(std::string_view text, std::string_
     std::string message;
     try {
         nlohmann::json root = nlohmann::json::parse(text);
-        if (root.is_object()) return root;
+        if (root.is_object())
+            return root;
         message = "Settings '" + std::string(fileName) + "': expected a JSON object, found " +
                   Describe(root);
     } catch (const nlohmann::json::parse_error& e) {

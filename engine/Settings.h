@@ -7,10 +7,12 @@
 //   struct BuildSetting {
 //       DeployLevel Level = DeployLevel::Dev;
 //       std::string Version = "0.1.0";
-//       void Read(Engine::SettingsReader& r) { r.Field("Level", Level); r.Field("Version", Version); }
+//       void Read(Engine::SettingsReader& r) { r.Field("Level", Level); r.Field("Version",
+//       Version); }
 //   };
 //   template <> struct Engine::EnumNames<DeployLevel> {
-//       static constexpr std::pair<const char*, DeployLevel> VALUES[] = {{"Dev", DeployLevel::Dev}};
+//       static constexpr std::pair<const char*, DeployLevel> VALUES[] = {{"Dev",
+//       DeployLevel::Dev}};
 //   };
 //   Engine::Result<BuildSetting> s = Engine::Settings::Load<BuildSetting>("BuildSetting");
 #pragma once
@@ -37,10 +39,14 @@ struct EnumNames;
 class SettingsReader;
 
 template <typename T>
-concept SettingsRecord = requires(T& record, SettingsReader& reader) { record.Read(reader); };
+concept SettingsRecord = requires(T& record, SettingsReader& reader) {
+    record.Read(reader);
+};
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::VALUES; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::VALUES;
+};
 
 class SettingsReader {
 public:
@@ -52,7 +58,8 @@ public:
     void Field(std::string_view name, T& out) {
         _read.insert(std::string(name));
         auto it = _object.find(name);
-        if (it == _object.end() || it->is_null()) return;
+        if (it == _object.end() || it->is_null())
+            return;
         ReadValue(*it, FieldPath(name), out);
     }
 
@@ -73,35 +80,40 @@ private:
     void ReadValue(const nlohmann::json& value, const std::string& path, std::string& out);
 
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    void ReadValue(const nlohmann::json& value, const std::string& path, T& out) {
-        if (!value.is_number_integer()) return TypeError(path, "an integer", value);
+    requires(std::is_integral_v<T> &&
+             !std::is_same_v<T, bool>) void ReadValue(const nlohmann::json& value,
+                                                      const std::string& path, T& out) {
+        if (!value.is_number_integer())
+            return TypeError(path, "an integer", value);
         bool fits = value.is_number_unsigned()
                         ? value.get<std::uint64_t>() <=
                               static_cast<std::uint64_t>(std::numeric_limits<T>::max())
-                        : std::is_signed_v<T>
-                              ? value.get<std::int64_t>() >=
-                                        static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
-                                    value.get<std::int64_t>() <=
-                                        static_cast<std::int64_t>(std::numeric_limits<T>::max())
-                              : value.get<std::int64_t>() >= 0 &&
-                                    static_cast<std::uint64_t>(value.get<std::int64_t>()) <=
-                                        static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-        if (!fits) return Error(path, "integer " + value.dump() + " is out of range");
+                    : std::is_signed_v<T>
+                        ? value.get<std::int64_t>() >=
+                                  static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                              value.get<std::int64_t>() <=
+                                  static_cast<std::int64_t>(std::numeric_limits<T>::max())
+                        : value.get<std::int64_t>() >= 0 &&
+                              static_cast<std::uint64_t>(value.get<std::int64_t>()) <=
+                                  static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+        if (!fits)
+            return Error(path, "integer " + value.dump() + " is out of range");
         out = value.is_number_unsigned() ? static_cast<T>(value.get<std::uint64_t>())
                                          : static_cast<T>(value.get<std::int64_t>());
     }
 
     template <typename T>
-        requires std::is_floating_point_v<T>
+    requires std::is_floating_point_v<T>
     void ReadValue(const nlohmann::json& value, const std::string& path, T& out) {
-        if (!value.is_number()) return TypeError(path, "a number", value);
+        if (!value.is_number())
+            return TypeError(path, "a number", value);
         out = static_cast<T>(value.get<double>());
     }
 
     template <NamedEnum E>
     void ReadValue(const nlohmann::json& value, const std::string& path, E& out) {
-        if (!value.is_string()) return TypeError(path, "an enum name", value);
+        if (!value.is_string())
+            return TypeError(path, "an enum name", value);
         const std::string& text = value.get_ref<const std::string&>();
         std::string known;
         for (const auto& [name, e] : EnumNames<E>::VALUES) {
@@ -117,29 +129,36 @@ private:
 
     template <SettingsRecord R>
     void ReadValue(const nlohmann::json& value, const std::string& path, R& out) {
-        if (!value.is_object()) return TypeError(path, "an object", value);
+        if (!value.is_object())
+            return TypeError(path, "an object", value);
         SettingsReader nested(value, _file, path);
         out.Read(nested);
-        for (auto& e : nested._errors) _errors.push_back(std::move(e));
-        for (auto& key : nested.UnreadKeys()) _unread.push_back(std::move(key));
+        for (auto& e : nested._errors)
+            _errors.push_back(std::move(e));
+        for (auto& key : nested.UnreadKeys())
+            _unread.push_back(std::move(key));
     }
 
     template <typename T>
     void ReadValue(const nlohmann::json& value, const std::string& path, std::vector<T>& out) {
-        if (!value.is_array()) return TypeError(path, "an array", value);
+        if (!value.is_array())
+            return TypeError(path, "an array", value);
         std::vector<T> items(value.size());
         std::size_t before = _errors.size();
         for (std::size_t i = 0; i < value.size(); ++i) {
-            if (value[i].is_null()) continue;
+            if (value[i].is_null())
+                continue;
             ReadValue(value[i], path + "[" + std::to_string(i) + "]", items[i]);
         }
-        if (_errors.size() == before) out = std::move(items);
+        if (_errors.size() == before)
+            out = std::move(items);
     }
 
     template <typename T>
     void ReadValue(const nlohmann::json& value, const std::string& path,
                    std::map<std::string, T>& out) {
-        if (!value.is_object()) return TypeError(path, "an object", value);
+        if (!value.is_object())
+            return TypeError(path, "an object", value);
         std::map<std::string, T> items;
         std::size_t before = _errors.size();
         for (auto& [key, item] : value.items()) {
@@ -149,7 +168,8 @@ private:
             }
             ReadValue(item, path + "." + key, items[key]);
         }
-        if (_errors.size() == before) out = std::move(items);
+        if (_errors.size() == before)
+            out = std::move(items);
     }
 
     void Error(const std::string& path, const std::string& reason);
@@ -177,7 +197,8 @@ public:
     template <SettingsRecord T>
     static Result<T> LoadFile(const std::filesystem::path& file) {
         auto text = ReadText(file);
-        if (!text) return Result<T>::Fail(text.Error());
+        if (!text)
+            return Result<T>::Fail(text.Error());
         return Parse<T>(*text, file.filename().string());
     }
 
@@ -185,7 +206,8 @@ public:
     template <SettingsRecord T>
     static Result<T> Parse(std::string_view text, std::string_view fileName) {
         auto root = ParseObject(text, fileName);
-        if (!root) return Result<T>::Fail(root.Error());
+        if (!root)
+            return Result<T>::Fail(root.Error());
         T record{};
         SettingsReader reader(*root, std::string(fileName));
         record.Read(reader);
@@ -201,7 +223,8 @@ private:
     template <typename T>
     static Result<T> Finish(T record, const SettingsReader& reader, std::string_view fileName) {
         std::string errors = Report(reader, fileName);
-        if (!errors.empty()) return Result<T>::Fail(std::move(errors));
+        if (!errors.empty())
+            return Result<T>::Fail(std::move(errors));
         return record;
     }
 };

@@ -21,7 +21,8 @@ std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view spriteName
 std::vector<std::string> SpriteAtlas::SpriteNames() const {
     std::vector<std::string> names;
     names.reserve(_sprites.size());
-    for (auto& sprite : _sprites) names.push_back(sprite->name);
+    for (auto& sprite : _sprites)
+        names.push_back(sprite->name);
     return names;
 }
 

@@ -44,7 +44,8 @@ TEST_F(AssetsFiles, EveryFileOfAMountedFolderIsReachableByItsRelativeKey) {
     auto mounted = assets.MountFolder(folder.Path());
     ASSERT_TRUE(mounted.Ok()) << mounted.Error();
     EXPECT_EQ(*mounted, 5);
-    auto bySheet = assets.MountFolder(folder / "sheets", {.prefix = "google/", .labels = {"google"}});
+    auto bySheet =
+        assets.MountFolder(folder / "sheets", {.prefix = "google/", .labels = {"google"}});
     ASSERT_TRUE(bySheet.Ok());
     auto bySettings = assets.MountFolder(folder / "settings", {.withoutExtension = true});
     ASSERT_TRUE(bySettings.Ok());
@@ -89,11 +90,11 @@ TEST_F(AssetsFiles, BadKeysAndBadFilesAreErrorsNamingThem) {
          {"'Number'", "it is a int"}},
         {[&] { return assets.LoadAsset<int>("SystemDataSO").Error(); },
          {"'SystemDataSO'", "files cannot be read as that type"}},
-        {[&] { return assets.AddLabel("vfx", "VFX_Missing").Error(); },
-         {"'VFX_Missing'"}},
+        {[&] { return assets.AddLabel("vfx", "VFX_Missing").Error(); }, {"'VFX_Missing'"}},
         {[&] { return assets.RegisterAsset<int>("Number", 6).Error(); },
          {"'Number' is already registered"}},
-        {[&] { return assets.MountFolder(folder / "nowhere").Error(); }, {"nowhere", "not a folder"}},
+        {[&] { return assets.MountFolder(folder / "nowhere").Error(); },
+         {"nowhere", "not a folder"}},
     };
     for (const Case& c : cases) {
         Engine::Log::Capture capture;
@@ -113,8 +114,7 @@ TEST(Assets, LoadsAreCountedAndTheAssetIsFreedAtZero) {
     int made = 0;
     ASSERT_TRUE(assets
                     .RegisterAsset<Engine::SpriteAtlas>(
-                        "Atlas/UI",
-                        std::function<std::shared_ptr<Engine::SpriteAtlas>()>([&made] {
+                        "Atlas/UI", std::function<std::shared_ptr<Engine::SpriteAtlas>()>([&made] {
                             ++made;
                             auto atlas = std::make_shared<Engine::SpriteAtlas>("UI");
                             atlas->Add({.name = "UI_Icon_01", .width = 64, .height = 64});
@@ -156,7 +156,8 @@ TEST(Assets, LabelsListKeysInRegistrationOrder) {
     Assets assets;
     for (const char* key : {"VFX_Die", "VFX_TouchEffect", "BGM_InGame", "VFX_Hit"}) {
         std::vector<std::string> labels;
-        if (std::string(key).starts_with("VFX")) labels = {"vfx"};
+        if (std::string(key).starts_with("VFX"))
+            labels = {"vfx"};
         ASSERT_TRUE(assets.RegisterAsset<int>(key, 0, labels).Ok());
     }
     ASSERT_TRUE(assets.AddLabel("vfx", "VFX_Die").Ok());  // a second time changes nothing

@@ -118,11 +118,14 @@ TEST(AtomicFileKill, AKilledWriterLeavesEitherTheOldOrTheNewContent) {
         if (child == 0) {
             ::close(pipeFds[0]);
             char ready = 'R';
-            if (::write(pipeFds[1], &ready, 1) != 1) ::_exit(3);
+            if (::write(pipeFds[1], &ready, 1) != 1)
+                ::_exit(3);
             for (int i = 0;; ++i) {
-                if (!AtomicFile::Write(path, i % 2 == 0 ? versionA : versionB).Ok()) ::_exit(2);
+                if (!AtomicFile::Write(path, i % 2 == 0 ? versionA : versionB).Ok())
+                    ::_exit(2);
                 char done = 'W';
-                if (::write(pipeFds[1], &done, 1) != 1) ::_exit(3);
+                if (::write(pipeFds[1], &done, 1) != 1)
+                    ::_exit(3);
             }
         }
         ::close(pipeFds[1]);
@@ -140,8 +143,8 @@ TEST(AtomicFileKill, AKilledWriterLeavesEitherTheOldOrTheNewContent) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ::close(pipeFds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed with exit code "
-                                         << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the writer failed with exit code " << WEXITSTATUS(status);
 
         auto content = AtomicFile::Read(path);
         ASSERT_TRUE(content.Ok()) << content.Error();

@@ -35,7 +35,9 @@ TEST(MainThreadQueue, EightThreadsDeliverEveryItemOnceInPerThreadOrder) {
                                          [target] { return target->load(); });
                 ASSERT_TRUE(posted.Ok()) << posted.Error();
                 if (i % 7 == 0) {
-                    ASSERT_TRUE(queue.Post([&deadRuns] { ++deadRuns; }, [dead] { return dead->load(); }).Ok());
+                    ASSERT_TRUE(
+                        queue.Post([&deadRuns] { ++deadRuns; }, [dead] { return dead->load(); })
+                            .Ok());
                 }
             }
             ++finished;
@@ -47,7 +49,8 @@ TEST(MainThreadQueue, EightThreadsDeliverEveryItemOnceInPerThreadOrder) {
         queue.Drain();
         ++frames;
     }
-    for (auto& producer : producers) producer.join();
+    for (auto& producer : producers)
+        producer.join();
     queue.Drain();
 
     EXPECT_EQ(queue.Count(), 0u);
@@ -55,7 +58,8 @@ TEST(MainThreadQueue, EightThreadsDeliverEveryItemOnceInPerThreadOrder) {
     for (int t = 0; t < THREADS; ++t) {
         std::vector<int> expected;
         for (int i = 0; i < ITEMS; ++i) {
-            if (i % 5 != 0) expected.push_back(i);
+            if (i % 5 != 0)
+                expected.push_back(i);
         }
         EXPECT_EQ(received[t], expected) << "producer " << t;
     }
@@ -64,7 +68,8 @@ TEST(MainThreadQueue, EightThreadsDeliverEveryItemOnceInPerThreadOrder) {
 TEST(MainThreadQueue, AFullQueueRefusesWithAClearError) {
     MainThreadQueue queue(3);
     int runs = 0;
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(queue.Post([&] { ++runs; }).Ok());
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(queue.Post([&] { ++runs; }).Ok());
     Engine::Log::Capture capture;
     auto refused = queue.Post([&] { ++runs; });
     ASSERT_FALSE(refused.Ok());

@@ -52,10 +52,12 @@ TEST(Platform, HeadlessDefaultsAndInjectedServices) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([] {
-            for (int i = 0; i < 25; ++i) Platform::Vibration().Vibrate();
+            for (int i = 0; i < 25; ++i)
+                Platform::Vibration().Vibrate();
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     EXPECT_EQ(vibration->Count(), 100);
 
     Platform::SetSystem(std::make_shared<HeadlessSystemInfo>(

@@ -23,9 +23,7 @@ protected:
         Engine::PersistentData::SetDataDir(std::nullopt);
     }
 
-    void WriteRaw(const std::string& text) {
-        std::ofstream(file, std::ios::binary) << text;
-    }
+    void WriteRaw(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
     EngineTest::TempFolder folder;
     std::filesystem::path file = folder / PlayerPrefs::FILE_NAME;
@@ -72,10 +70,10 @@ TEST_F(PlayerPrefsTest, AKeyReadAsAnotherTypeGivesTheDefault) {
 
 TEST_F(PlayerPrefsTest, ACorruptFileIsKeptAsideAndTheDefaultsApply) {
     const std::string cases[] = {
-        "{\"IsOnMaster\": 1,",          // cut short
-        "[1, 2, 3]",                    // not an object
-        "{\"IsOnMaster\": true}",       // a type the store never writes
-        "{\"Big\": 99999999999}",       // beyond int
+        "{\"IsOnMaster\": 1,",     // cut short
+        "[1, 2, 3]",               // not an object
+        "{\"IsOnMaster\": true}",  // a type the store never writes
+        "{\"Big\": 99999999999}",  // beyond int
         "\xff\xfe garbage",
     };
     for (const std::string& text : cases) {
@@ -152,13 +150,15 @@ TEST_F(PlayerPrefsTest, ThreadsMaySetAndSaveAtOnce) {
             }
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     ASSERT_TRUE(PlayerPrefs::Save().Ok());
     PlayerPrefs::Reset();
     ASSERT_TRUE(PlayerPrefs::Load(file).Ok());
     for (int t = 0; t < THREADS; ++t) {
         for (int i = 0; i < KEYS; ++i) {
-            ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(t) + "_" + std::to_string(i), -1), i);
+            ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(t) + "_" + std::to_string(i), -1),
+                      i);
         }
     }
 }

@@ -14,16 +14,19 @@ using Engine::RandomStream;
 TEST(RandomStream, TheSameSeedGivesTheSameNumbersOnEveryMachine) {
     RandomStream stream(42);
     std::vector<std::uint32_t> first;
-    for (int i = 0; i < 4; ++i) first.push_back(stream.NextUInt());
+    for (int i = 0; i < 4; ++i)
+        first.push_back(stream.NextUInt());
     RandomStream again(42);
-    for (std::uint32_t expected : first) EXPECT_EQ(again.NextUInt(), expected);
+    for (std::uint32_t expected : first)
+        EXPECT_EQ(again.NextUInt(), expected);
     RandomStream other(43);
     EXPECT_NE(other.NextUInt(), first[0]);
 
     // Recorded once; a change here changes every recorded battle.
     RandomStream golden(12345);
     const std::uint32_t GOLDEN[] = {1920153163u, 3611773562u, 1249589091u, 529664812u};
-    for (std::uint32_t value : GOLDEN) EXPECT_EQ(golden.NextUInt(), value);
+    for (std::uint32_t value : GOLDEN)
+        EXPECT_EQ(golden.NextUInt(), value);
 }
 
 TEST(RandomStream, DrawsStayInTheirRanges) {
@@ -86,7 +89,8 @@ TEST(Random, CosmeticDrawsNeverShiftTheGameplayStream) {
         std::vector<int> draws;
         for (int i = 0; i < 10; ++i) {
             draws.push_back(Random::Range(0, 1000));
-            for (int c = 0; c < cosmeticDrawsBetween; ++c) Random::Cosmetic().Value();
+            for (int c = 0; c < cosmeticDrawsBetween; ++c)
+                Random::Cosmetic().Value();
         }
         return draws;
     };

@@ -51,7 +51,8 @@ struct ProjectSettings {
         r.Field("ids", Ids);
         r.Field("adUnits", AdUnits);
         r.Field("small", Small);
-        if (TargetFrameRate <= 0) r.Fail("targetFrameRate", "must be above 0");
+        if (TargetFrameRate <= 0)
+            r.Fail("targetFrameRate", "must be above 0");
     }
 };
 
@@ -71,7 +72,8 @@ TEST(Settings, MissingFieldsKeepTheirDefaults) {
                    {"sceneName": "TutorialScene"}],
         "adUnits": {"banner": "ca-app-pub-0", "rewarded": "ca-app-pub-1"},
         "small": 255, "nullMeansDefault": null
-    })", "ProjectDataBase.json");
+    })",
+                                                         "ProjectDataBase.json");
     ASSERT_TRUE(full.Ok()) << full.Error();
     EXPECT_EQ(full->TargetFrameRate, 30);
     EXPECT_EQ(full->ReferenceWidth, 720.0f);

@@ -12,12 +12,15 @@ namespace EngineTest {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) _path = pattern;
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quillmoor-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr)
+            _path = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+        if (!_path.empty())
+            std::filesystem::remove_all(_path, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
