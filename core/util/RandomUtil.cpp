@@ -4,12 +4,12 @@ namespace Quillmoor::Common {
 
 int RandomUtil::GetRandomFlag(std::span<const float> percents) {
     // The draw comes first, whatever the weights, so the stream advances the same way.
-    float value = Engine::Random::Value();
+    float value = Engine::Random::Gameplay().Value();
     if (percents.empty()) throw std::out_of_range("RandomUtil::GetRandomFlag of no weights");
     return FlagForValue(percents, value);
 }
 
-bool RandomUtil::GetRandomFlag(float percent) { return Engine::Random::Value() < percent; }
+bool RandomUtil::GetRandomFlag(float percent) { return Engine::Random::Gameplay().Value() < percent; }
 
 int RandomUtil::FlagForValue(std::span<const float> percents, float value) {
     std::size_t n = percents.size();

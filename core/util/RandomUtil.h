@@ -76,7 +76,7 @@ public:
 
 private:
     static std::size_t Index(std::size_t count) {
-        return static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(count)));
+        return static_cast<std::size_t>(Engine::Random::Gameplay().Index(static_cast<int>(count)));
     }
 };
 
