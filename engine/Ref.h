@@ -1,0 +1,84 @@
+// A generation-checked handle to an engine object or component: it reads as null once the
+// target is destroyed, or re-spawned from a pool. Hold a Ref wherever a pointer would outlive
+// the frame; take the raw pointer from `Get()` only for the moment you use it.
+//
+//   Engine::Ref<Unit> target = FindTarget();
+//   if (Unit* unit = target.Get()) unit->Hit(damage);
+//
+// T may be an interface that a component implements (Ref<IHittable>): the handle then finds
+// its object with dynamic_cast. Main thread only.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+
+#include "engine/Object.h"
+
+namespace Engine {
+
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT: a null handle
+    Ref(T* target) {        // NOLINT: implicit, like a pointer
+        if (const Object* object = ToObject(target)) {
+            _ptr = target;
+            _index = object->HandleIndex();
+            _generation = object->Generation();
+        }
+    }
+    template <typename U>
+    requires std::is_convertible_v<U*, T*> Ref(
+        const Ref<U>& other)  // NOLINT: upcast like a pointer
+        : _ptr(other._ptr), _index(other._index), _generation(other._generation) {}
+
+    /// The target, or null when it is gone.
+    T* Get() const {
+        return _index != 0 && Detail::HandleGeneration(_index) == _generation ? _ptr : nullptr;
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsAlive() const { return Get() != nullptr; }
+    void Reset() { *this = Ref(); }
+
+    /// The same target seen as U when it is one (dynamic_cast), else a null handle.
+    template <typename U>
+    Ref<U> As() const {
+        Ref<U> out;
+        if (T* p = Get()) {
+            if (U* u = dynamic_cast<U*>(p)) {
+                out._ptr = u;
+                out._index = _index;
+                out._generation = _generation;
+            }
+        }
+        return out;
+    }
+
+    /// Two handles are equal when they reach the same live target, or are both dead/null.
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
+
+private:
+    template <typename U>
+    friend class Ref;
+
+    static const Object* ToObject(const T* p) {
+        if (p == nullptr)
+            return nullptr;
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return static_cast<const Object*>(p);
+        } else {
+            return dynamic_cast<const Object*>(p);
+        }
+    }
+
+    T* _ptr = nullptr;
+    std::uint32_t _index = 0;
+    std::uint32_t _generation = 0;
+};
+
+}  // namespace Engine
