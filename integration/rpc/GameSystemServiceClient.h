@@ -1,0 +1,125 @@
+// The typed client of "GameSystem.GameSystemService": each of its 9 unary rpcs in four call forms, on a
+// channel given by the caller. The forms with headers, deadline and cancellation token build
+// call options from them and forward, through virtual dispatch, to the forms with options, so a
+// subclass that overrides an options form also receives the calls of its sibling. The blocking
+// forms wait for the answer; the Async forms return at once with the call in flight.
+//
+//   GameSystemServiceClient client(channel);
+//   auto pending = client.LookupAsync(request, {{"authorization", jwt}}, deadline);
+//   RpcResult<LookupResponse> answer = co_await pending;
+//
+// The client checks, catches and retries nothing: every failure the runtime reports (transport
+// error, expired deadline, cancellation, a status from the server) is the call's result.
+#pragma once
+#include <memory>
+#include <optional>
+
+#include <grpcpp/channel.h>
+#include <grpcpp/generic/generic_stub.h>
+
+#include "integration/rpc/CallOptions.h"
+#include "integration/rpc/PendingCall.h"
+#include "integration/rpc/RpcResult.h"
+#include "integration/wire/Messages.h"
+
+namespace Integration {
+
+/// What a client is made from; a client without a channel fails every call with UNIMPLEMENTED.
+struct GameSystemServiceClientConfiguration {
+    std::shared_ptr<grpc::ChannelInterface> Channel;
+};
+
+class GameSystemServiceClient {
+public:
+    explicit GameSystemServiceClient(std::shared_ptr<grpc::ChannelInterface> channel);
+    virtual ~GameSystemServiceClient() = default;
+    GameSystemServiceClient(const GameSystemServiceClient&) = delete;
+    GameSystemServiceClient& operator=(const GameSystemServiceClient&) = delete;
+
+    const GameSystemServiceClientConfiguration& Configuration() const { return _configuration; }
+
+    /// Blocking "/GameSystem.GameSystemService/Lookup".
+    virtual RpcResult<LookupResponse> Lookup(const LookupRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual RpcResult<LookupResponse> Lookup(const LookupRequest& request, const CallOptions& options);
+    virtual PendingCall<LookupResponse> LookupAsync(const LookupRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual PendingCall<LookupResponse> LookupAsync(const LookupRequest& request, const CallOptions& options);
+
+    /// Blocking "/GameSystem.GameSystemService/VersionNotice".
+    virtual RpcResult<VersionNoticeResponse> VersionNotice(const VersionNoticeRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual RpcResult<VersionNoticeResponse> VersionNotice(const VersionNoticeRequest& request, const CallOptions& options);
+    virtual PendingCall<VersionNoticeResponse> VersionNoticeAsync(const VersionNoticeRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual PendingCall<VersionNoticeResponse> VersionNoticeAsync(const VersionNoticeRequest& request, const CallOptions& options);
+
+    /// Blocking "/GameSystem.GameSystemService/CheckServerStatus".
+    virtual RpcResult<CheckServerStatusResponse> CheckServerStatus(const CheckServerStatusRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual RpcResult<CheckServerStatusResponse> CheckServerStatus(const CheckServerStatusRequest& request, const CallOptions& options);
+    virtual PendingCall<CheckServerStatusResponse> CheckServerStatusAsync(const CheckServerStatusRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual PendingCall<CheckServerStatusResponse> CheckServerStatusAsync(const CheckServerStatusRequest& request, const CallOptions& options);
+
+    /// Blocking "/GameSystem.GameSystemService/LookupLogin".
+    virtual RpcResult<LookupLoginResponse> LookupLogin(const LookupLoginRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual RpcResult<LookupLoginResponse> LookupLogin(const LookupLoginRequest& request, const CallOptions& options);
+    virtual PendingCall<LookupLoginResponse> LookupLoginAsync(const LookupLoginRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual PendingCall<LookupLoginResponse> LookupLoginAsync(const LookupLoginRequest& request, const CallOptions& options);
+
+    /// Blocking "/GameSystem.GameSystemService/MultiChannelLookUpLogin".
+    virtual RpcResult<MultiChannelLookUpLoginResponse> MultiChannelLookUpLogin(const MultiChannelLookUpLoginRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual RpcResult<MultiChannelLookUpLoginResponse> MultiChannelLookUpLogin(const MultiChannelLookUpLoginRequest& request, const CallOptions& options);
+    virtual PendingCall<MultiChannelLookUpLoginResponse> MultiChannelLookUpLoginAsync(const MultiChannelLookUpLoginRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual PendingCall<MultiChannelLookUpLoginResponse> MultiChannelLookUpLoginAsync(const MultiChannelLookUpLoginRequest& request, const CallOptions& options);
+
+    /// Blocking "/GameSystem.GameSystemService/MultiChannelLookUp".
+    virtual RpcResult<MultiChannelLookUpResponse> MultiChannelLookUp(const MultiChannelLookUpRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual RpcResult<MultiChannelLookUpResponse> MultiChannelLookUp(const MultiChannelLookUpRequest& request, const CallOptions& options);
+    virtual PendingCall<MultiChannelLookUpResponse> MultiChannelLookUpAsync(const MultiChannelLookUpRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual PendingCall<MultiChannelLookUpResponse> MultiChannelLookUpAsync(const MultiChannelLookUpRequest& request, const CallOptions& options);
+
+    /// Blocking "/GameSystem.GameSystemService/MultiChannelChange".
+    virtual RpcResult<MultiChannelChangeResponse> MultiChannelChange(const MultiChannelChangeRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual RpcResult<MultiChannelChangeResponse> MultiChannelChange(const MultiChannelChangeRequest& request, const CallOptions& options);
+    virtual PendingCall<MultiChannelChangeResponse> MultiChannelChangeAsync(const MultiChannelChangeRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual PendingCall<MultiChannelChangeResponse> MultiChannelChangeAsync(const MultiChannelChangeRequest& request, const CallOptions& options);
+
+    /// Blocking "/GameSystem.GameSystemService/GetChannelList".
+    virtual RpcResult<GetChannelListResponse> GetChannelList(const GetChannelListRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual RpcResult<GetChannelListResponse> GetChannelList(const GetChannelListRequest& request, const CallOptions& options);
+    virtual PendingCall<GetChannelListResponse> GetChannelListAsync(const GetChannelListRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual PendingCall<GetChannelListResponse> GetChannelListAsync(const GetChannelListRequest& request, const CallOptions& options);
+
+    /// Blocking "/GameSystem.GameSystemService/StaticNoticeList".
+    virtual RpcResult<StaticNoticeListResponse> StaticNoticeList(const StaticNoticeListRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual RpcResult<StaticNoticeListResponse> StaticNoticeList(const StaticNoticeListRequest& request, const CallOptions& options);
+    virtual PendingCall<StaticNoticeListResponse> StaticNoticeListAsync(const StaticNoticeListRequest& request, const Metadata& headers = {},
+        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+    virtual PendingCall<StaticNoticeListResponse> StaticNoticeListAsync(const StaticNoticeListRequest& request, const CallOptions& options);
+
+protected:
+    /// A client without a channel.
+    GameSystemServiceClient();
+    explicit GameSystemServiceClient(GameSystemServiceClientConfiguration configuration);
+    /// A new client made from `configuration`, never this one.
+    virtual std::unique_ptr<GameSystemServiceClient> NewInstance(GameSystemServiceClientConfiguration configuration) const;
+
+private:
+    GameSystemServiceClientConfiguration _configuration;
+    std::unique_ptr<grpc::GenericStub> _stub;
+};
+
+}  // namespace Integration

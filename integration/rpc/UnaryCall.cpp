@@ -1,0 +1,39 @@
+#include "integration/rpc/UnaryCall.h"
+
+#include <grpcpp/support/proto_buffer_reader.h>
+#include <grpcpp/support/proto_buffer_writer.h>
+
+namespace Integration::detail {
+
+grpc::Status PrepareContext(const CallOptions& options, grpc::ClientContext& context) {
+    if (options.Deadline) context.set_deadline(*options.Deadline);
+    return AddMetadata(options.Headers, context);
+}
+
+grpc::Status NoChannelStatus() {
+    return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "the client has no channel");
+}
+
+grpc::Status WriteRequest(const google::protobuf::Message& request, grpc::ByteBuffer& buffer) {
+    bool ownBuffer = false;
+    grpc::Status status = grpc::GenericSerialize<grpc::ProtoBufferWriter, google::protobuf::Message>(
+        request, &buffer, &ownBuffer);
+    if (!status.ok()) {
+        return grpc::Status(grpc::StatusCode::INTERNAL, "the " + request.GetTypeName() + " could not be written");
+    }
+    return status;
+}
+
+grpc::Status ReadResponse(grpc::ByteBuffer& buffer, google::protobuf::Message& response) {
+    if (!buffer.Valid()) {
+        return grpc::Status(grpc::StatusCode::INTERNAL, "the server sent no " + response.GetTypeName());
+    }
+    grpc::ProtoBufferReader reader(&buffer);
+    if (!reader.status().ok() || !response.ParseFromZeroCopyStream(&reader)) {
+        response.Clear();
+        return grpc::Status(grpc::StatusCode::INTERNAL, "malformed " + response.GetTypeName() + " in the response");
+    }
+    return grpc::Status::OK;
+}
+
+}  // namespace Integration::detail

@@ -1,0 +1,85 @@
+// How every client method makes its unary call. The request is written straight into the
+// transport's buffer, the call runs through the channel's generic stub, and the answer is read
+// from the received buffer by the client itself, so an answer that cannot be read is a failure
+// (INTERNAL) and never an empty success. The blocking forms start the same call and wait for it.
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <grpcpp/client_context.h>
+#include <grpcpp/generic/generic_stub.h>
+#include <grpcpp/impl/codegen/proto_utils.h>
+#include <grpcpp/support/byte_buffer.h>
+#include <grpcpp/support/status.h>
+
+#include "integration/rpc/CallOptions.h"
+#include "integration/rpc/PendingCall.h"
+#include "integration/rpc/RpcResult.h"
+
+namespace Integration::detail {
+
+/// Deadline and headers of `options` onto a fresh context.
+grpc::Status PrepareContext(const CallOptions& options, grpc::ClientContext& context);
+
+/// The failure of a client made without a channel.
+grpc::Status NoChannelStatus();
+
+/// The request's encoding in a transport buffer.
+grpc::Status WriteRequest(const google::protobuf::Message& request, grpc::ByteBuffer& buffer);
+
+/// Reads `buffer` into `response`; a missing or malformed payload is an INTERNAL status.
+grpc::Status ReadResponse(grpc::ByteBuffer& buffer, google::protobuf::Message& response);
+
+template <typename Response>
+class UnaryCallState final : public PendingCall<Response>::State {
+public:
+    grpc::ClientContext context;
+    grpc::ByteBuffer request;
+    grpc::ByteBuffer response;
+    CancellationToken::Registration cancel;
+};
+
+/// Starts the unary call of `path` ("/Service/Rpc"); the result arrives through the PendingCall.
+template <typename Response>
+PendingCall<Response> StartUnaryCall(grpc::GenericStub* stub, const char* path,
+                                     const google::protobuf::Message& request, const CallOptions& options) {
+    if (stub == nullptr) return PendingCall<Response>::Completed(NoChannelStatus());
+    auto state = std::make_shared<UnaryCallState<Response>>();
+    PendingCall<Response> pending(state);
+    grpc::Status ready = PrepareContext(options, state->context);
+    if (ready.ok()) ready = WriteRequest(request, state->request);
+    if (!ready.ok()) {
+        state->Complete(std::move(ready));
+        return pending;
+    }
+    UnaryCallState<Response>* raw = state.get();
+    // A token that has already fired cancels the call before it starts.
+    raw->cancel = options.CancellationToken.Register([raw] { raw->context.TryCancel(); });
+    // The completion callback owns the state until the call has ended.
+    stub->UnaryCall(&raw->context, path, grpc::StubOptions(), &raw->request, &raw->response,
+                    [state](grpc::Status status) mutable {
+                        state->cancel.Dispose();
+                        if (!status.ok()) {
+                            state->Complete(std::move(status));
+                        } else {
+                            Response response;
+                            grpc::Status read = ReadResponse(state->response, response);
+                            if (read.ok()) {
+                                state->Complete(std::move(response));
+                            } else {
+                                state->Complete(std::move(read));
+                            }
+                        }
+                        state.reset();
+                    });
+    return pending;
+}
+
+template <typename Response>
+RpcResult<Response> BlockingUnaryCall(grpc::GenericStub* stub, const char* path,
+                                      const google::protobuf::Message& request, const CallOptions& options) {
+    return StartUnaryCall<Response>(stub, path, request, options).Wait();
+}
+
+}  // namespace Integration::detail
