@@ -25,14 +25,14 @@ std::unique_ptr<SeasonRankingServiceClient> SeasonRankingServiceClient::NewInsta
         return Rpc(request, CallOptions{headers, deadline, std::move(token)});                           \
     }                                                                                                  \
     RpcResult<Response> SeasonRankingServiceClient::Rpc(const Request& request, const CallOptions& options) {          \
-        return detail::BlockingUnaryCall<Response>(_stub.get(), PATH(Rpc), request, options);         \
+        return detail::BlockingUnaryCall<Response>(_stub.get(), _configuration.Channel, PATH(Rpc), request, options);         \
     }                                                                                                  \
     PendingCall<Response> SeasonRankingServiceClient::Rpc##Async(const Request& request, const Metadata& headers,       \
                                           std::optional<TimePoint> deadline, CancellationToken token) {  \
         return Rpc##Async(request, CallOptions{headers, deadline, std::move(token)});                    \
     }                                                                                                  \
     PendingCall<Response> SeasonRankingServiceClient::Rpc##Async(const Request& request, const CallOptions& options) { \
-        return detail::StartUnaryCall<Response>(_stub.get(), PATH(Rpc), request, options);            \
+        return detail::StartUnaryCall<Response>(_stub.get(), _configuration.Channel, PATH(Rpc), request, options);            \
     }
 
 #define PATH(Rpc) "/SeasonRanking.SeasonRankingService/" #Rpc

@@ -1,5 +1,7 @@
 #include "integration/rpc/UnaryCall.h"
 
+#include <thread>
+
 #include <grpcpp/support/proto_buffer_reader.h>
 #include <grpcpp/support/proto_buffer_writer.h>
 
@@ -12,6 +14,13 @@ grpc::Status PrepareContext(const CallOptions& options, grpc::ClientContext& con
 
 grpc::Status NoChannelStatus() {
     return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "the client has no channel");
+}
+
+void ReleaseChannel(std::shared_ptr<grpc::ChannelInterface> channel) {
+    // Nobody else can take a new reference from a sole owner, so the count is reliable here.
+    if (channel && channel.use_count() == 1) {
+        std::thread([last = std::move(channel)]() mutable { last.reset(); }).detach();
+    }
 }
 
 grpc::Status WriteRequest(const google::protobuf::Message& request, grpc::ByteBuffer& buffer) {

@@ -4,6 +4,7 @@
 // (INTERNAL) and never an empty success. The blocking forms start the same call and wait for it.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,55 +32,70 @@ grpc::Status WriteRequest(const google::protobuf::Message& request, grpc::ByteBu
 /// Reads `buffer` into `response`; a missing or malformed payload is an INTERNAL status.
 grpc::Status ReadResponse(grpc::ByteBuffer& buffer, google::protobuf::Message& response);
 
+/// Drops a channel reference off the gRPC threads when it is the last one: a channel must not
+/// be destroyed inside one of its own completion callbacks.
+void ReleaseChannel(std::shared_ptr<grpc::ChannelInterface> channel);
+
 template <typename Response>
 class UnaryCallState final : public PendingCall<Response>::State {
 public:
-    grpc::ClientContext context;
+    std::unique_ptr<grpc::ClientContext> context = std::make_unique<grpc::ClientContext>();
+    std::shared_ptr<grpc::ChannelInterface> channel;
     grpc::ByteBuffer request;
     grpc::ByteBuffer response;
     CancellationToken::Registration cancel;
 };
 
-/// Starts the unary call of `path` ("/Service/Rpc"); the result arrives through the PendingCall.
+/// Starts the unary call of `path` ("/Service/Rpc") on `stub`, made over `channel`; the result
+/// arrives through the PendingCall.
 template <typename Response>
-PendingCall<Response> StartUnaryCall(grpc::GenericStub* stub, const char* path,
-                                     const google::protobuf::Message& request, const CallOptions& options) {
+PendingCall<Response> StartUnaryCall(grpc::GenericStub* stub, std::shared_ptr<grpc::ChannelInterface> channel,
+                                     const char* path, const google::protobuf::Message& request,
+                                     const CallOptions& options) {
     if (stub == nullptr) return PendingCall<Response>::Completed(NoChannelStatus());
     auto state = std::make_shared<UnaryCallState<Response>>();
     PendingCall<Response> pending(state);
-    grpc::Status ready = PrepareContext(options, state->context);
+    grpc::Status ready = PrepareContext(options, *state->context);
     if (ready.ok()) ready = WriteRequest(request, state->request);
     if (!ready.ok()) {
         state->Complete(std::move(ready));
         return pending;
     }
-    UnaryCallState<Response>* raw = state.get();
+    state->channel = std::move(channel);
+    grpc::ClientContext* context = state->context.get();
     // A token that has already fired cancels the call before it starts.
-    raw->cancel = options.CancellationToken.Register([raw] { raw->context.TryCancel(); });
-    // The completion callback owns the state until the call has ended.
-    stub->UnaryCall(&raw->context, path, grpc::StubOptions(), &raw->request, &raw->response,
+    state->cancel = options.CancellationToken.Register([context] { context->TryCancel(); });
+    // The completion callback owns the state until the call has ended. It ends the call's own
+    // hold on the channel before anyone learns of the result, so the caller, not a gRPC thread,
+    // lets go of the channel last.
+    stub->UnaryCall(context, path, grpc::StubOptions(), &state->request, &state->response,
                     [state](grpc::Status status) mutable {
                         state->cancel.Dispose();
+                        std::optional<RpcResult<Response>> result;
                         if (!status.ok()) {
-                            state->Complete(std::move(status));
+                            result.emplace(std::move(status));
                         } else {
                             Response response;
                             grpc::Status read = ReadResponse(state->response, response);
                             if (read.ok()) {
-                                state->Complete(std::move(response));
+                                result.emplace(std::move(response));
                             } else {
-                                state->Complete(std::move(read));
+                                result.emplace(std::move(read));
                             }
                         }
+                        state->context.reset();
+                        ReleaseChannel(std::move(state->channel));
+                        state->Complete(std::move(*result));
                         state.reset();
                     });
     return pending;
 }
 
 template <typename Response>
-RpcResult<Response> BlockingUnaryCall(grpc::GenericStub* stub, const char* path,
-                                      const google::protobuf::Message& request, const CallOptions& options) {
-    return StartUnaryCall<Response>(stub, path, request, options).Wait();
+RpcResult<Response> BlockingUnaryCall(grpc::GenericStub* stub, std::shared_ptr<grpc::ChannelInterface> channel,
+                                      const char* path, const google::protobuf::Message& request,
+                                      const CallOptions& options) {
+    return StartUnaryCall<Response>(stub, std::move(channel), path, request, options).Wait();
 }
 
 }  // namespace Integration::detail

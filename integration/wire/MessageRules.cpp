@@ -1,5 +1,8 @@
 #include "integration/wire/MessageRules.h"
 
+#include <limits>
+#include <memory>
+
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/unknown_field_set.h>
 #include <google/protobuf/util/json_util.h>
@@ -131,15 +134,30 @@ std::string ToString(const Message& message) {
 
 std::string Encode(const Message& message) { return message.SerializeAsString(); }
 
-Engine::Result<void> MergeFrom(Message& message, std::string_view bytes) {
-    std::unique_ptr<Message> scratch(message.New());
-    scratch->CopyFrom(message);
+namespace detail {
+
+Engine::Result<void> ReadInto(Message& message, std::string_view bytes) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return Engine::Result<void>::Fail("malformed " + message.GetTypeName() + " (too large)");
+    }
     google::protobuf::io::CodedInputStream input(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                  static_cast<int>(bytes.size()));
-    if (!scratch->MergePartialFromCodedStream(&input) || !input.ConsumedEntireMessage()) {
-        return Engine::Result<void>::Fail("malformed " + message.GetTypeName() + " (" +
-                                          std::to_string(bytes.size()) + " bytes)");
+    // An end-of-group tag ends the fields early; at the top level that is malformed input.
+    if (!message.MergePartialFromCodedStream(&input) || !input.ConsumedEntireMessage()) {
+        return Engine::Result<void>::Fail("malformed " + message.GetTypeName() + " (" + std::to_string(bytes.size()) +
+                                          " bytes)");
     }
+    return Engine::Ok();
+}
+
+}  // namespace detail
+
+Engine::Result<void> MergeFrom(Message& message, std::string_view bytes) {
+    // Read into a copy, so a failure leaves the message as it was.
+    std::unique_ptr<Message> scratch(message.New());
+    scratch->CopyFrom(message);
+    Engine::Result<void> read = detail::ReadInto(*scratch, bytes);
+    if (!read) return read;
     message.GetReflection()->Swap(&message, scratch.get());
     return Engine::Ok();
 }

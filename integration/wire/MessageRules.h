@@ -42,12 +42,17 @@ std::string Encode(const google::protobuf::Message& message);
 /// names the message type; what was read before the fault is dropped.
 Engine::Result<void> MergeFrom(google::protobuf::Message& message, std::string_view bytes);
 
+namespace detail {
+/// Reads `bytes` into an empty `message`, which holds garbage after a failure.
+Engine::Result<void> ReadInto(google::protobuf::Message& message, std::string_view bytes);
+}  // namespace detail
+
 /// A new message of type T read from `bytes`.
 template <typename T>
 Engine::Result<T> Parse(std::string_view bytes) {
     T message;
-    Engine::Result<void> merged = MergeFrom(message, bytes);
-    if (!merged) return Engine::Result<T>::Fail(merged.Error());
+    Engine::Result<void> read = detail::ReadInto(message, bytes);
+    if (!read) return Engine::Result<T>::Fail(read.Error());
     return message;
 }
 

@@ -10,9 +10,14 @@ namespace Integration {
 namespace {
 
 // The service files hold no message types, so nothing else pulls their compiled descriptors
-// into the program; naming their tables here keeps them registered with the generated pool.
-const google::protobuf::FileDescriptor* FindFile(const void* keepLinked, const char* name) {
-    (void)keepLinked;
+// into the program; keeping their tables referenced here keeps them registered with the
+// generated pool, also when the optimizer drops every other use.
+[[gnu::used]] const void* const KEEP_SERVICE_FILES[] = {
+    &descriptor_table_Integration_2eGameSystem_2fintegration_5fgame_5fsystem_5fservice_2eproto,
+    &descriptor_table_Integration_2eSeasonRanking_2fintegration_5fseason_5franking_5fservice_2eproto,
+};
+
+const google::protobuf::FileDescriptor* FindFile(const char* name) {
     return google::protobuf::DescriptorPool::generated_pool()->FindFileByName(name);
 }
 
@@ -32,15 +37,13 @@ const google::protobuf::FileDescriptor* IntegrationSeasonRankingMessagesReflecti
 
 const google::protobuf::FileDescriptor* IntegrationGameSystemServiceReflection::Descriptor() {
     static const google::protobuf::FileDescriptor* file =
-        FindFile(&descriptor_table_Integration_2eGameSystem_2fintegration_5fgame_5fsystem_5fservice_2eproto,
-                 "Integration.GameSystem/integration_game_system_service.proto");
+        FindFile("Integration.GameSystem/integration_game_system_service.proto");
     return file;
 }
 
 const google::protobuf::FileDescriptor* IntegrationSeasonRankingServiceReflection::Descriptor() {
-    static const google::protobuf::FileDescriptor* file = FindFile(
-        &descriptor_table_Integration_2eSeasonRanking_2fintegration_5fseason_5franking_5fservice_2eproto,
-        "Integration.SeasonRanking/integration_season_ranking_service.proto");
+    static const google::protobuf::FileDescriptor* file =
+        FindFile("Integration.SeasonRanking/integration_season_ranking_service.proto");
     return file;
 }
 
