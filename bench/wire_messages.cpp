@@ -40,8 +40,10 @@ Integration::MultiChannelLookUpLoginResponse LoginResponse() {
 
 void BM_EncodeLoginRequest(benchmark::State& state) {
     const auto request = LoginRequest();
-    for (auto _ : state) benchmark::DoNotOptimize(Integration::Encode(request));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(request.ByteSizeLong()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Integration::Encode(request));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(request.ByteSizeLong()));
 }
 BENCHMARK(BM_EncodeLoginRequest);
 
@@ -51,19 +53,22 @@ void BM_DecodeLoginResponse(benchmark::State& state) {
         auto parsed = Integration::Parse<Integration::MultiChannelLookUpLoginResponse>(bytes);
         benchmark::DoNotOptimize(parsed);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_DecodeLoginResponse);
 
 void BM_EncodeLoginResponse(benchmark::State& state) {
     const auto response = LoginResponse();
-    for (auto _ : state) benchmark::DoNotOptimize(Integration::Encode(response));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Integration::Encode(response));
 }
 BENCHMARK(BM_EncodeLoginResponse);
 
 void BM_HashLoginResponse(benchmark::State& state) {
     const auto response = LoginResponse();
-    for (auto _ : state) benchmark::DoNotOptimize(Integration::GetHashCode(response));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Integration::GetHashCode(response));
 }
 BENCHMARK(BM_HashLoginResponse);
 

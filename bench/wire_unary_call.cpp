@@ -14,8 +14,9 @@ namespace {
 
 class LoginServer final : public Integration::GameSystemServiceBase {
 public:
-    grpc::Status MultiChannelLookUpLogin(grpc::ServerContext*, const Integration::MultiChannelLookUpLoginRequest*,
-                                         Integration::MultiChannelLookUpLoginResponse* response) override {
+    grpc::Status MultiChannelLookUpLogin(
+        grpc::ServerContext*, const Integration::MultiChannelLookUpLoginRequest*,
+        Integration::MultiChannelLookUpLoginResponse* response) override {
         response->set_resultcode(Integration::Values::ResultCodes::Success);
         response->set_jwt(std::string(600, 'j'));
         response->add_serverurls()->set_servertypecode("RE");
@@ -34,8 +35,8 @@ struct Loopback {
         builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);
         builder.RegisterService(&Integration::GameSystemService::BindService(service));
         server = builder.BuildAndStart();
-        client = std::make_unique<Integration::GameSystemServiceClient>(
-            grpc::CreateChannel("127.0.0.1:" + std::to_string(port), grpc::InsecureChannelCredentials()));
+        client = std::make_unique<Integration::GameSystemServiceClient>(grpc::CreateChannel(
+            "127.0.0.1:" + std::to_string(port), grpc::InsecureChannelCredentials()));
     }
     ~Loopback() {
         server->Shutdown(std::chrono::system_clock::now());
@@ -54,9 +55,11 @@ void BM_BlockingLoginCall(benchmark::State& state) {
     Loopback loopback;
     const auto request = Request();
     for (auto _ : state) {
-        auto result = loopback.client->MultiChannelLookUpLogin(request, {{"authorization", "jwt"}},
-                                                               std::chrono::system_clock::now() + std::chrono::seconds(10));
-        if (!result) state.SkipWithError(result.Error().c_str());
+        auto result = loopback.client->MultiChannelLookUpLogin(
+            request, {{"authorization", "jwt"}},
+            std::chrono::system_clock::now() + std::chrono::seconds(10));
+        if (!result)
+            state.SkipWithError(result.Error().c_str());
     }
 }
 BENCHMARK(BM_BlockingLoginCall)->UseRealTime();
@@ -71,8 +74,8 @@ struct Detached {
     };
 };
 
-Detached AwaitLogin(Integration::PendingCall<Integration::MultiChannelLookUpLoginResponse> call, std::mutex& mutex,
-                    std::condition_variable& done, bool& finished, bool& ok) {
+Detached AwaitLogin(Integration::PendingCall<Integration::MultiChannelLookUpLoginResponse> call,
+                    std::mutex& mutex, std::condition_variable& done, bool& finished, bool& ok) {
     auto result = co_await call;
     std::lock_guard lock(mutex);
     ok = result.Ok();
@@ -88,10 +91,12 @@ void BM_AwaitedLoginCall(benchmark::State& state) {
     for (auto _ : state) {
         bool finished = false;
         bool ok = false;
-        AwaitLogin(loopback.client->MultiChannelLookUpLoginAsync(request), mutex, done, finished, ok);
+        AwaitLogin(loopback.client->MultiChannelLookUpLoginAsync(request), mutex, done, finished,
+                   ok);
         std::unique_lock lock(mutex);
         done.wait(lock, [&] { return finished; });
-        if (!ok) state.SkipWithError("call failed");
+        if (!ok)
+            state.SkipWithError("call failed");
     }
 }
 BENCHMARK(BM_AwaitedLoginCall)->UseRealTime();

@@ -18,7 +18,8 @@ CancellationToken::Registration::Registration(Registration&& other) noexcept
     other._id = 0;
 }
 
-CancellationToken::Registration& CancellationToken::Registration::operator=(Registration&& other) noexcept {
+CancellationToken::Registration& CancellationToken::Registration::operator=(
+    Registration&& other) noexcept {
     if (this != &other) {
         Dispose();
         _state = std::move(other._state);
@@ -28,7 +29,9 @@ CancellationToken::Registration& CancellationToken::Registration::operator=(Regi
     return *this;
 }
 
-CancellationToken::Registration::~Registration() { Dispose(); }
+CancellationToken::Registration::~Registration() {
+    Dispose();
+}
 
 void CancellationToken::Registration::Dispose() {
     if (_state) {
@@ -40,13 +43,15 @@ void CancellationToken::Registration::Dispose() {
 }
 
 bool CancellationToken::IsCancellationRequested() const {
-    if (!_state) return false;
+    if (!_state)
+        return false;
     std::lock_guard lock(_state->mutex);
     return _state->cancelled;
 }
 
 CancellationToken::Registration CancellationToken::Register(std::function<void()> callback) const {
-    if (!_state || !callback) return {};
+    if (!_state || !callback)
+        return {};
     std::unique_lock lock(_state->mutex);
     if (_state->cancelled) {
         lock.unlock();
@@ -60,13 +65,17 @@ CancellationToken::Registration CancellationToken::Register(std::function<void()
 
 CancellationSource::CancellationSource() : _state(std::make_shared<CancellationToken::State>()) {}
 
-CancellationToken CancellationSource::Token() const { return CancellationToken(_state); }
+CancellationToken CancellationSource::Token() const {
+    return CancellationToken(_state);
+}
 
 void CancellationSource::Cancel() {
     std::lock_guard lock(_state->mutex);
-    if (_state->cancelled) return;
+    if (_state->cancelled)
+        return;
     _state->cancelled = true;
-    for (auto& [id, callback] : _state->callbacks) callback();
+    for (auto& [id, callback] : _state->callbacks)
+        callback();
     _state->callbacks.clear();
 }
 

@@ -9,11 +9,15 @@ namespace {
 // implementation is what runs.
 template <typename Request, typename Response>
 UnaryHandler Bind(GameSystemServiceBase* impl,
-                  grpc::Status (GameSystem::GameSystemService::Service::*rpc)(grpc::ServerContext*, const Request*, Response*)) {
-    if (impl == nullptr) return {};
+                  grpc::Status (GameSystem::GameSystemService::Service::*rpc)(grpc::ServerContext*,
+                                                                              const Request*,
+                                                                              Response*)) {
+    if (impl == nullptr)
+        return {};
     return [impl, rpc](grpc::ServerContext* context, const google::protobuf::Message& request,
                        google::protobuf::Message* response) {
-        return (impl->*rpc)(context, static_cast<const Request*>(&request), static_cast<Response*>(response));
+        return (impl->*rpc)(context, static_cast<const Request*>(&request),
+                            static_cast<Response*>(response));
     };
 }
 
@@ -28,7 +32,9 @@ const std::vector<MethodInfo>& GameSystemService::Methods() {
     return methods;
 }
 
-grpc::Service& GameSystemService::BindService(GameSystemServiceBase& serviceImpl) { return serviceImpl; }
+grpc::Service& GameSystemService::BindService(GameSystemServiceBase& serviceImpl) {
+    return serviceImpl;
+}
 
 void GameSystemService::BindService(ServiceBinder& binder, GameSystemServiceBase* serviceImpl) {
     const std::vector<MethodInfo>& methods = Methods();

@@ -1,5 +1,5 @@
-// The typed client of "GameSystem.GameSystemService": each of its 9 unary rpcs in four call forms, on a
-// channel given by the caller. The forms with headers, deadline and cancellation token build
+// The typed client of "GameSystem.GameSystemService": each of its 9 unary rpcs in four call forms,
+// on a channel given by the caller. The forms with headers, deadline and cancellation token build
 // call options from them and forward, through virtual dispatch, to the forms with options, so a
 // subclass that overrides an options form also receives the calls of its sibling. The blocking
 // forms wait for the answer; the Async forms return at once with the call in flight.
@@ -38,84 +38,122 @@ public:
 
     const GameSystemServiceClientConfiguration& Configuration() const { return _configuration; }
 
-    /// Blocking "/GameSystem.GameSystemService/Lookup".
-    virtual RpcResult<LookupResponse> Lookup(const LookupRequest& request, const Metadata& headers = {},
+    /// "/GameSystem.GameSystemService/Lookup": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<LookupResponse> Lookup(const LookupRequest& request,
+                                             const Metadata& headers = {},
+                                             std::optional<TimePoint> deadline = std::nullopt,
+                                             CancellationToken cancellationToken = {});
+    virtual RpcResult<LookupResponse> Lookup(const LookupRequest& request,
+                                             const CallOptions& options);
+    virtual PendingCall<LookupResponse> LookupAsync(
+        const LookupRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<LookupResponse> Lookup(const LookupRequest& request, const CallOptions& options);
-    virtual PendingCall<LookupResponse> LookupAsync(const LookupRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<LookupResponse> LookupAsync(const LookupRequest& request, const CallOptions& options);
+    virtual PendingCall<LookupResponse> LookupAsync(const LookupRequest& request,
+                                                    const CallOptions& options);
 
-    /// Blocking "/GameSystem.GameSystemService/VersionNotice".
-    virtual RpcResult<VersionNoticeResponse> VersionNotice(const VersionNoticeRequest& request, const Metadata& headers = {},
+    /// "/GameSystem.GameSystemService/VersionNotice": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<VersionNoticeResponse> VersionNotice(
+        const VersionNoticeRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<VersionNoticeResponse> VersionNotice(const VersionNoticeRequest& request, const CallOptions& options);
-    virtual PendingCall<VersionNoticeResponse> VersionNoticeAsync(const VersionNoticeRequest& request, const Metadata& headers = {},
+    virtual RpcResult<VersionNoticeResponse> VersionNotice(const VersionNoticeRequest& request,
+                                                           const CallOptions& options);
+    virtual PendingCall<VersionNoticeResponse> VersionNoticeAsync(
+        const VersionNoticeRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<VersionNoticeResponse> VersionNoticeAsync(const VersionNoticeRequest& request, const CallOptions& options);
+    virtual PendingCall<VersionNoticeResponse> VersionNoticeAsync(
+        const VersionNoticeRequest& request, const CallOptions& options);
 
-    /// Blocking "/GameSystem.GameSystemService/CheckServerStatus".
-    virtual RpcResult<CheckServerStatusResponse> CheckServerStatus(const CheckServerStatusRequest& request, const Metadata& headers = {},
+    /// "/GameSystem.GameSystemService/CheckServerStatus": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<CheckServerStatusResponse> CheckServerStatus(
+        const CheckServerStatusRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<CheckServerStatusResponse> CheckServerStatus(const CheckServerStatusRequest& request, const CallOptions& options);
-    virtual PendingCall<CheckServerStatusResponse> CheckServerStatusAsync(const CheckServerStatusRequest& request, const Metadata& headers = {},
+    virtual RpcResult<CheckServerStatusResponse> CheckServerStatus(
+        const CheckServerStatusRequest& request, const CallOptions& options);
+    virtual PendingCall<CheckServerStatusResponse> CheckServerStatusAsync(
+        const CheckServerStatusRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<CheckServerStatusResponse> CheckServerStatusAsync(const CheckServerStatusRequest& request, const CallOptions& options);
+    virtual PendingCall<CheckServerStatusResponse> CheckServerStatusAsync(
+        const CheckServerStatusRequest& request, const CallOptions& options);
 
-    /// Blocking "/GameSystem.GameSystemService/LookupLogin".
-    virtual RpcResult<LookupLoginResponse> LookupLogin(const LookupLoginRequest& request, const Metadata& headers = {},
+    /// "/GameSystem.GameSystemService/LookupLogin": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<LookupLoginResponse> LookupLogin(
+        const LookupLoginRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<LookupLoginResponse> LookupLogin(const LookupLoginRequest& request, const CallOptions& options);
-    virtual PendingCall<LookupLoginResponse> LookupLoginAsync(const LookupLoginRequest& request, const Metadata& headers = {},
+    virtual RpcResult<LookupLoginResponse> LookupLogin(const LookupLoginRequest& request,
+                                                       const CallOptions& options);
+    virtual PendingCall<LookupLoginResponse> LookupLoginAsync(
+        const LookupLoginRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<LookupLoginResponse> LookupLoginAsync(const LookupLoginRequest& request, const CallOptions& options);
+    virtual PendingCall<LookupLoginResponse> LookupLoginAsync(const LookupLoginRequest& request,
+                                                              const CallOptions& options);
 
-    /// Blocking "/GameSystem.GameSystemService/MultiChannelLookUpLogin".
-    virtual RpcResult<MultiChannelLookUpLoginResponse> MultiChannelLookUpLogin(const MultiChannelLookUpLoginRequest& request, const Metadata& headers = {},
+    /// "/GameSystem.GameSystemService/MultiChannelLookUpLogin": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<MultiChannelLookUpLoginResponse> MultiChannelLookUpLogin(
+        const MultiChannelLookUpLoginRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<MultiChannelLookUpLoginResponse> MultiChannelLookUpLogin(const MultiChannelLookUpLoginRequest& request, const CallOptions& options);
-    virtual PendingCall<MultiChannelLookUpLoginResponse> MultiChannelLookUpLoginAsync(const MultiChannelLookUpLoginRequest& request, const Metadata& headers = {},
+    virtual RpcResult<MultiChannelLookUpLoginResponse> MultiChannelLookUpLogin(
+        const MultiChannelLookUpLoginRequest& request, const CallOptions& options);
+    virtual PendingCall<MultiChannelLookUpLoginResponse> MultiChannelLookUpLoginAsync(
+        const MultiChannelLookUpLoginRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<MultiChannelLookUpLoginResponse> MultiChannelLookUpLoginAsync(const MultiChannelLookUpLoginRequest& request, const CallOptions& options);
+    virtual PendingCall<MultiChannelLookUpLoginResponse> MultiChannelLookUpLoginAsync(
+        const MultiChannelLookUpLoginRequest& request, const CallOptions& options);
 
-    /// Blocking "/GameSystem.GameSystemService/MultiChannelLookUp".
-    virtual RpcResult<MultiChannelLookUpResponse> MultiChannelLookUp(const MultiChannelLookUpRequest& request, const Metadata& headers = {},
+    /// "/GameSystem.GameSystemService/MultiChannelLookUp": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<MultiChannelLookUpResponse> MultiChannelLookUp(
+        const MultiChannelLookUpRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<MultiChannelLookUpResponse> MultiChannelLookUp(const MultiChannelLookUpRequest& request, const CallOptions& options);
-    virtual PendingCall<MultiChannelLookUpResponse> MultiChannelLookUpAsync(const MultiChannelLookUpRequest& request, const Metadata& headers = {},
+    virtual RpcResult<MultiChannelLookUpResponse> MultiChannelLookUp(
+        const MultiChannelLookUpRequest& request, const CallOptions& options);
+    virtual PendingCall<MultiChannelLookUpResponse> MultiChannelLookUpAsync(
+        const MultiChannelLookUpRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<MultiChannelLookUpResponse> MultiChannelLookUpAsync(const MultiChannelLookUpRequest& request, const CallOptions& options);
+    virtual PendingCall<MultiChannelLookUpResponse> MultiChannelLookUpAsync(
+        const MultiChannelLookUpRequest& request, const CallOptions& options);
 
-    /// Blocking "/GameSystem.GameSystemService/MultiChannelChange".
-    virtual RpcResult<MultiChannelChangeResponse> MultiChannelChange(const MultiChannelChangeRequest& request, const Metadata& headers = {},
+    /// "/GameSystem.GameSystemService/MultiChannelChange": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<MultiChannelChangeResponse> MultiChannelChange(
+        const MultiChannelChangeRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<MultiChannelChangeResponse> MultiChannelChange(const MultiChannelChangeRequest& request, const CallOptions& options);
-    virtual PendingCall<MultiChannelChangeResponse> MultiChannelChangeAsync(const MultiChannelChangeRequest& request, const Metadata& headers = {},
+    virtual RpcResult<MultiChannelChangeResponse> MultiChannelChange(
+        const MultiChannelChangeRequest& request, const CallOptions& options);
+    virtual PendingCall<MultiChannelChangeResponse> MultiChannelChangeAsync(
+        const MultiChannelChangeRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<MultiChannelChangeResponse> MultiChannelChangeAsync(const MultiChannelChangeRequest& request, const CallOptions& options);
+    virtual PendingCall<MultiChannelChangeResponse> MultiChannelChangeAsync(
+        const MultiChannelChangeRequest& request, const CallOptions& options);
 
-    /// Blocking "/GameSystem.GameSystemService/GetChannelList".
-    virtual RpcResult<GetChannelListResponse> GetChannelList(const GetChannelListRequest& request, const Metadata& headers = {},
+    /// "/GameSystem.GameSystemService/GetChannelList": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<GetChannelListResponse> GetChannelList(
+        const GetChannelListRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<GetChannelListResponse> GetChannelList(const GetChannelListRequest& request, const CallOptions& options);
-    virtual PendingCall<GetChannelListResponse> GetChannelListAsync(const GetChannelListRequest& request, const Metadata& headers = {},
+    virtual RpcResult<GetChannelListResponse> GetChannelList(const GetChannelListRequest& request,
+                                                             const CallOptions& options);
+    virtual PendingCall<GetChannelListResponse> GetChannelListAsync(
+        const GetChannelListRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<GetChannelListResponse> GetChannelListAsync(const GetChannelListRequest& request, const CallOptions& options);
+    virtual PendingCall<GetChannelListResponse> GetChannelListAsync(
+        const GetChannelListRequest& request, const CallOptions& options);
 
-    /// Blocking "/GameSystem.GameSystemService/StaticNoticeList".
-    virtual RpcResult<StaticNoticeListResponse> StaticNoticeList(const StaticNoticeListRequest& request, const Metadata& headers = {},
+    /// "/GameSystem.GameSystemService/StaticNoticeList": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<StaticNoticeListResponse> StaticNoticeList(
+        const StaticNoticeListRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<StaticNoticeListResponse> StaticNoticeList(const StaticNoticeListRequest& request, const CallOptions& options);
-    virtual PendingCall<StaticNoticeListResponse> StaticNoticeListAsync(const StaticNoticeListRequest& request, const Metadata& headers = {},
+    virtual RpcResult<StaticNoticeListResponse> StaticNoticeList(
+        const StaticNoticeListRequest& request, const CallOptions& options);
+    virtual PendingCall<StaticNoticeListResponse> StaticNoticeListAsync(
+        const StaticNoticeListRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<StaticNoticeListResponse> StaticNoticeListAsync(const StaticNoticeListRequest& request, const CallOptions& options);
+    virtual PendingCall<StaticNoticeListResponse> StaticNoticeListAsync(
+        const StaticNoticeListRequest& request, const CallOptions& options);
 
 protected:
     /// A client without a channel.
     GameSystemServiceClient();
     explicit GameSystemServiceClient(GameSystemServiceClientConfiguration configuration);
     /// A new client made from `configuration`, never this one.
-    virtual std::unique_ptr<GameSystemServiceClient> NewInstance(GameSystemServiceClientConfiguration configuration) const;
+    virtual std::unique_ptr<GameSystemServiceClient> NewInstance(
+        GameSystemServiceClientConfiguration configuration) const;
 
 private:
     GameSystemServiceClientConfiguration _configuration;

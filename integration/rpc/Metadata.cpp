@@ -3,7 +3,9 @@
 namespace Integration {
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool IsKeyChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
@@ -22,9 +24,11 @@ grpc::Status AddMetadata(const Metadata& headers, grpc::ClientContext& context) 
     for (const MetadataEntry& entry : headers) {
         std::string key;
         key.reserve(entry.Key.size());
-        for (char c : entry.Key) key.push_back(Lower(c));
+        for (char c : entry.Key)
+            key.push_back(Lower(c));
         bool keyOk = !key.empty();
-        for (char c : key) keyOk = keyOk && IsKeyChar(c);
+        for (char c : key)
+            keyOk = keyOk && IsKeyChar(c);
         if (!keyOk) {
             return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
                                 "metadata key \"" + entry.Key + "\" cannot be sent");
@@ -32,14 +36,16 @@ grpc::Status AddMetadata(const Metadata& headers, grpc::ClientContext& context) 
         if (!EndsWith(key, "-bin")) {
             for (unsigned char c : entry.Value) {
                 if (c < 0x20 || c > 0x7E) {
-                    return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
-                                        "metadata value of \"" + key + "\" holds a byte that cannot be sent");
+                    return grpc::Status(
+                        grpc::StatusCode::INVALID_ARGUMENT,
+                        "metadata value of \"" + key + "\" holds a byte that cannot be sent");
                 }
             }
         }
         checked.emplace_back(std::move(key), &entry.Value);
     }
-    for (auto& [key, value] : checked) context.AddMetadata(key, *value);
+    for (auto& [key, value] : checked)
+        context.AddMetadata(key, *value);
     return grpc::Status::OK;
 }
 

@@ -12,11 +12,17 @@ std::atomic<Engine::MainThreadQueue*> installedQueue{nullptr};
 
 }  // namespace
 
-void CompletionDispatch::Install(Engine::MainThreadQueue& queue) { installedQueue.store(&queue); }
+void CompletionDispatch::Install(Engine::MainThreadQueue& queue) {
+    installedQueue.store(&queue);
+}
 
-void CompletionDispatch::Uninstall() { installedQueue.store(nullptr); }
+void CompletionDispatch::Uninstall() {
+    installedQueue.store(nullptr);
+}
 
-Engine::MainThreadQueue* CompletionDispatch::Installed() { return installedQueue.load(); }
+Engine::MainThreadQueue* CompletionDispatch::Installed() {
+    return installedQueue.load();
+}
 
 namespace detail {
 
@@ -29,7 +35,9 @@ void DispatchCompletion(std::function<void()> resume) {
     // A full queue means the main thread is stalled; the awaiting task then stays suspended
     // rather than running game code on a network thread.
     if (!queue->Post(std::move(resume))) {
-        Engine::Log::Error("[ Integration ] A call's completion could not reach the main thread; its awaiting task stays suspended");
+        Engine::Log::Error(
+            "[ Integration ] A call's completion could not reach the main thread; its awaiting "
+            "task stays suspended");
     }
 }
 

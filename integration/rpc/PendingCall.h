@@ -40,7 +40,8 @@ public:
                 waiting = _continuation;
             }
             _done.notify_all();
-            if (waiting) Dispatch();
+            if (waiting)
+                Dispatch();
         }
 
         bool IsCompleted() const {
@@ -59,14 +60,16 @@ public:
 
         void Dispatch() {
             detail::DispatchCompletion([self = _self.lock()] {
-                if (!self) return;
+                if (!self)
+                    return;
                 std::coroutine_handle<> waiting;
                 {
                     std::lock_guard lock(self->_mutex);
                     waiting = self->_continuation;
                     self->_continuation = nullptr;
                 }
-                if (waiting) waiting.resume();
+                if (waiting)
+                    waiting.resume();
             });
         }
 
@@ -102,13 +105,15 @@ public:
         ~Awaiter() {
             // The awaiting frame is being destroyed before the call finished: forget it.
             std::lock_guard lock(_state->_mutex);
-            if (_handle && _state->_continuation == _handle) _state->_continuation = nullptr;
+            if (_handle && _state->_continuation == _handle)
+                _state->_continuation = nullptr;
         }
 
         bool await_ready() const { return _state->IsCompleted(); }
         bool await_suspend(std::coroutine_handle<> handle) {
             std::lock_guard lock(_state->_mutex);
-            if (_state->_result) return false;
+            if (_state->_result)
+                return false;
             _handle = handle;
             _state->_continuation = handle;
             return true;

@@ -22,7 +22,8 @@ public:
     RpcResult(T value) : _value(std::move(value)) {}
     /// A failure; an OK status without a response stands for an empty failure text.
     RpcResult(grpc::Status status)
-        : _status(status.ok() ? grpc::Status(grpc::StatusCode::UNKNOWN, "no response") : std::move(status)) {}
+        : _status(status.ok() ? grpc::Status(grpc::StatusCode::UNKNOWN, "no response")
+                              : std::move(status)) {}
 
     bool Ok() const { return _value.has_value(); }
     explicit operator bool() const { return Ok(); }
@@ -38,9 +39,11 @@ public:
     grpc::StatusCode Code() const { return _status.error_code(); }
     /// "CODE: detail" of a failure; empty for a response.
     std::string Error() const {
-        if (Ok()) return {};
+        if (Ok())
+            return {};
         std::string text = StatusCodeName(_status.error_code());
-        if (!_status.error_message().empty()) text += ": " + _status.error_message();
+        if (!_status.error_message().empty())
+            text += ": " + _status.error_message();
         return text;
     }
 

@@ -9,11 +9,14 @@ namespace {
 // implementation is what runs.
 template <typename Request, typename Response>
 UnaryHandler Bind(SeasonRankingServiceBase* impl,
-                  grpc::Status (SeasonRanking::SeasonRankingService::Service::*rpc)(grpc::ServerContext*, const Request*, Response*)) {
-    if (impl == nullptr) return {};
+                  grpc::Status (SeasonRanking::SeasonRankingService::Service::*rpc)(
+                      grpc::ServerContext*, const Request*, Response*)) {
+    if (impl == nullptr)
+        return {};
     return [impl, rpc](grpc::ServerContext* context, const google::protobuf::Message& request,
                        google::protobuf::Message* response) {
-        return (impl->*rpc)(context, static_cast<const Request*>(&request), static_cast<Response*>(response));
+        return (impl->*rpc)(context, static_cast<const Request*>(&request),
+                            static_cast<Response*>(response));
     };
 }
 
@@ -28,9 +31,12 @@ const std::vector<MethodInfo>& SeasonRankingService::Methods() {
     return methods;
 }
 
-grpc::Service& SeasonRankingService::BindService(SeasonRankingServiceBase& serviceImpl) { return serviceImpl; }
+grpc::Service& SeasonRankingService::BindService(SeasonRankingServiceBase& serviceImpl) {
+    return serviceImpl;
+}
 
-void SeasonRankingService::BindService(ServiceBinder& binder, SeasonRankingServiceBase* serviceImpl) {
+void SeasonRankingService::BindService(ServiceBinder& binder,
+                                       SeasonRankingServiceBase* serviceImpl) {
     const std::vector<MethodInfo>& methods = Methods();
     using Service = SeasonRanking::SeasonRankingService::Service;
 

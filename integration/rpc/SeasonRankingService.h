@@ -1,6 +1,6 @@
-// "SeasonRanking.SeasonRankingService", the season-ranking service of the integration servers: its name, its
-// rpcs in declared order with their call paths, its descriptor, and the two ways to bind a
-// server implementation.
+// "SeasonRanking.SeasonRankingService", the season-ranking service of the integration servers: its
+// name, its rpcs in declared order with their call paths, its descriptor, and the two ways to bind
+// a server implementation.
 #pragma once
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
-// The server side of "SeasonRanking.SeasonRankingService": a server implementation derives from this base and
-// overrides the rpcs it serves; every other rpc answers UNIMPLEMENTED with an empty detail.
-// The 8 rpcs are registered in the service's declared order, the order of its descriptor.
+// The server side of "SeasonRanking.SeasonRankingService": a server implementation derives from
+// this base and overrides the rpcs it serves; every other rpc answers UNIMPLEMENTED with an empty
+// detail. The 8 rpcs are registered in the service's declared order, the order of its descriptor.
 //
 //   class FakeServer final : public Integration::SeasonRankingServiceBase {
 //       grpc::Status EnterLeague(grpc::ServerContext*, const Integration::EnterLeagueRequest*,

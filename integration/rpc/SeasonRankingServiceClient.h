@@ -1,7 +1,7 @@
-// The typed client of "SeasonRanking.SeasonRankingService": each of its 8 unary rpcs in four call forms, on a
-// channel given by the caller. The forms with headers, deadline and cancellation token build
-// call options from them and forward, through virtual dispatch, to the forms with options, so a
-// subclass that overrides an options form also receives the calls of its sibling. The blocking
+// The typed client of "SeasonRanking.SeasonRankingService": each of its 8 unary rpcs in four call
+// forms, on a channel given by the caller. The forms with headers, deadline and cancellation token
+// build call options from them and forward, through virtual dispatch, to the forms with options, so
+// a subclass that overrides an options form also receives the calls of its sibling. The blocking
 // forms wait for the answer; the Async forms return at once with the call in flight.
 //
 //   SeasonRankingServiceClient client(channel);
@@ -38,76 +38,109 @@ public:
 
     const SeasonRankingServiceClientConfiguration& Configuration() const { return _configuration; }
 
-    /// Blocking "/SeasonRanking.SeasonRankingService/EnterLeague".
-    virtual RpcResult<EnterLeagueResponse> EnterLeague(const EnterLeagueRequest& request, const Metadata& headers = {},
+    /// "/SeasonRanking.SeasonRankingService/EnterLeague": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<EnterLeagueResponse> EnterLeague(
+        const EnterLeagueRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<EnterLeagueResponse> EnterLeague(const EnterLeagueRequest& request, const CallOptions& options);
-    virtual PendingCall<EnterLeagueResponse> EnterLeagueAsync(const EnterLeagueRequest& request, const Metadata& headers = {},
+    virtual RpcResult<EnterLeagueResponse> EnterLeague(const EnterLeagueRequest& request,
+                                                       const CallOptions& options);
+    virtual PendingCall<EnterLeagueResponse> EnterLeagueAsync(
+        const EnterLeagueRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<EnterLeagueResponse> EnterLeagueAsync(const EnterLeagueRequest& request, const CallOptions& options);
+    virtual PendingCall<EnterLeagueResponse> EnterLeagueAsync(const EnterLeagueRequest& request,
+                                                              const CallOptions& options);
 
-    /// Blocking "/SeasonRanking.SeasonRankingService/GetLeagueMembers".
-    virtual RpcResult<GetLeagueMembersResponse> GetLeagueMembers(const GetLeagueMembersRequest& request, const Metadata& headers = {},
+    /// "/SeasonRanking.SeasonRankingService/GetLeagueMembers": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<GetLeagueMembersResponse> GetLeagueMembers(
+        const GetLeagueMembersRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<GetLeagueMembersResponse> GetLeagueMembers(const GetLeagueMembersRequest& request, const CallOptions& options);
-    virtual PendingCall<GetLeagueMembersResponse> GetLeagueMembersAsync(const GetLeagueMembersRequest& request, const Metadata& headers = {},
+    virtual RpcResult<GetLeagueMembersResponse> GetLeagueMembers(
+        const GetLeagueMembersRequest& request, const CallOptions& options);
+    virtual PendingCall<GetLeagueMembersResponse> GetLeagueMembersAsync(
+        const GetLeagueMembersRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<GetLeagueMembersResponse> GetLeagueMembersAsync(const GetLeagueMembersRequest& request, const CallOptions& options);
+    virtual PendingCall<GetLeagueMembersResponse> GetLeagueMembersAsync(
+        const GetLeagueMembersRequest& request, const CallOptions& options);
 
-    /// Blocking "/SeasonRanking.SeasonRankingService/UpdatePoint".
-    virtual RpcResult<UpdatePointResponse> UpdatePoint(const UpdatePointRequest& request, const Metadata& headers = {},
+    /// "/SeasonRanking.SeasonRankingService/UpdatePoint": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<UpdatePointResponse> UpdatePoint(
+        const UpdatePointRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<UpdatePointResponse> UpdatePoint(const UpdatePointRequest& request, const CallOptions& options);
-    virtual PendingCall<UpdatePointResponse> UpdatePointAsync(const UpdatePointRequest& request, const Metadata& headers = {},
+    virtual RpcResult<UpdatePointResponse> UpdatePoint(const UpdatePointRequest& request,
+                                                       const CallOptions& options);
+    virtual PendingCall<UpdatePointResponse> UpdatePointAsync(
+        const UpdatePointRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<UpdatePointResponse> UpdatePointAsync(const UpdatePointRequest& request, const CallOptions& options);
+    virtual PendingCall<UpdatePointResponse> UpdatePointAsync(const UpdatePointRequest& request,
+                                                              const CallOptions& options);
 
-    /// Blocking "/SeasonRanking.SeasonRankingService/CheckLeagueIsRunning".
-    virtual RpcResult<CheckLeagueIsRunningResponse> CheckLeagueIsRunning(const CheckLeagueIsRunningRequest& request, const Metadata& headers = {},
+    /// "/SeasonRanking.SeasonRankingService/CheckLeagueIsRunning": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<CheckLeagueIsRunningResponse> CheckLeagueIsRunning(
+        const CheckLeagueIsRunningRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<CheckLeagueIsRunningResponse> CheckLeagueIsRunning(const CheckLeagueIsRunningRequest& request, const CallOptions& options);
-    virtual PendingCall<CheckLeagueIsRunningResponse> CheckLeagueIsRunningAsync(const CheckLeagueIsRunningRequest& request, const Metadata& headers = {},
+    virtual RpcResult<CheckLeagueIsRunningResponse> CheckLeagueIsRunning(
+        const CheckLeagueIsRunningRequest& request, const CallOptions& options);
+    virtual PendingCall<CheckLeagueIsRunningResponse> CheckLeagueIsRunningAsync(
+        const CheckLeagueIsRunningRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<CheckLeagueIsRunningResponse> CheckLeagueIsRunningAsync(const CheckLeagueIsRunningRequest& request, const CallOptions& options);
+    virtual PendingCall<CheckLeagueIsRunningResponse> CheckLeagueIsRunningAsync(
+        const CheckLeagueIsRunningRequest& request, const CallOptions& options);
 
-    /// Blocking "/SeasonRanking.SeasonRankingService/CheckSeasonIsRunning".
-    virtual RpcResult<CheckSeasonIsRunningResponse> CheckSeasonIsRunning(const CheckSeasonIsRunningRequest& request, const Metadata& headers = {},
+    /// "/SeasonRanking.SeasonRankingService/CheckSeasonIsRunning": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<CheckSeasonIsRunningResponse> CheckSeasonIsRunning(
+        const CheckSeasonIsRunningRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<CheckSeasonIsRunningResponse> CheckSeasonIsRunning(const CheckSeasonIsRunningRequest& request, const CallOptions& options);
-    virtual PendingCall<CheckSeasonIsRunningResponse> CheckSeasonIsRunningAsync(const CheckSeasonIsRunningRequest& request, const Metadata& headers = {},
+    virtual RpcResult<CheckSeasonIsRunningResponse> CheckSeasonIsRunning(
+        const CheckSeasonIsRunningRequest& request, const CallOptions& options);
+    virtual PendingCall<CheckSeasonIsRunningResponse> CheckSeasonIsRunningAsync(
+        const CheckSeasonIsRunningRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<CheckSeasonIsRunningResponse> CheckSeasonIsRunningAsync(const CheckSeasonIsRunningRequest& request, const CallOptions& options);
+    virtual PendingCall<CheckSeasonIsRunningResponse> CheckSeasonIsRunningAsync(
+        const CheckSeasonIsRunningRequest& request, const CallOptions& options);
 
-    /// Blocking "/SeasonRanking.SeasonRankingService/GetLeagueResult".
-    virtual RpcResult<LeagueResultResponse> GetLeagueResult(const LeagueResultRequest& request, const Metadata& headers = {},
+    /// "/SeasonRanking.SeasonRankingService/GetLeagueResult": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<LeagueResultResponse> GetLeagueResult(
+        const LeagueResultRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<LeagueResultResponse> GetLeagueResult(const LeagueResultRequest& request, const CallOptions& options);
-    virtual PendingCall<LeagueResultResponse> GetLeagueResultAsync(const LeagueResultRequest& request, const Metadata& headers = {},
+    virtual RpcResult<LeagueResultResponse> GetLeagueResult(const LeagueResultRequest& request,
+                                                            const CallOptions& options);
+    virtual PendingCall<LeagueResultResponse> GetLeagueResultAsync(
+        const LeagueResultRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<LeagueResultResponse> GetLeagueResultAsync(const LeagueResultRequest& request, const CallOptions& options);
+    virtual PendingCall<LeagueResultResponse> GetLeagueResultAsync(
+        const LeagueResultRequest& request, const CallOptions& options);
 
-    /// Blocking "/SeasonRanking.SeasonRankingService/CreateUniqueNickname".
-    virtual RpcResult<CreateUniqueNicknameResponse> CreateUniqueNickname(const CreateUniqueNicknameRequest& request, const Metadata& headers = {},
+    /// "/SeasonRanking.SeasonRankingService/CreateUniqueNickname": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<CreateUniqueNicknameResponse> CreateUniqueNickname(
+        const CreateUniqueNicknameRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<CreateUniqueNicknameResponse> CreateUniqueNickname(const CreateUniqueNicknameRequest& request, const CallOptions& options);
-    virtual PendingCall<CreateUniqueNicknameResponse> CreateUniqueNicknameAsync(const CreateUniqueNicknameRequest& request, const Metadata& headers = {},
+    virtual RpcResult<CreateUniqueNicknameResponse> CreateUniqueNickname(
+        const CreateUniqueNicknameRequest& request, const CallOptions& options);
+    virtual PendingCall<CreateUniqueNicknameResponse> CreateUniqueNicknameAsync(
+        const CreateUniqueNicknameRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<CreateUniqueNicknameResponse> CreateUniqueNicknameAsync(const CreateUniqueNicknameRequest& request, const CallOptions& options);
+    virtual PendingCall<CreateUniqueNicknameResponse> CreateUniqueNicknameAsync(
+        const CreateUniqueNicknameRequest& request, const CallOptions& options);
 
-    /// Blocking "/SeasonRanking.SeasonRankingService/GetBeforeLeagueId".
-    virtual RpcResult<GetBeforeLeagueIdResponse> GetBeforeLeagueId(const GetBeforeLeagueIdRequest& request, const Metadata& headers = {},
+    /// "/SeasonRanking.SeasonRankingService/GetBeforeLeagueId": blocking, blocking with options, awaitable, awaitable with options.
+    virtual RpcResult<GetBeforeLeagueIdResponse> GetBeforeLeagueId(
+        const GetBeforeLeagueIdRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual RpcResult<GetBeforeLeagueIdResponse> GetBeforeLeagueId(const GetBeforeLeagueIdRequest& request, const CallOptions& options);
-    virtual PendingCall<GetBeforeLeagueIdResponse> GetBeforeLeagueIdAsync(const GetBeforeLeagueIdRequest& request, const Metadata& headers = {},
+    virtual RpcResult<GetBeforeLeagueIdResponse> GetBeforeLeagueId(
+        const GetBeforeLeagueIdRequest& request, const CallOptions& options);
+    virtual PendingCall<GetBeforeLeagueIdResponse> GetBeforeLeagueIdAsync(
+        const GetBeforeLeagueIdRequest& request, const Metadata& headers = {},
         std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
-    virtual PendingCall<GetBeforeLeagueIdResponse> GetBeforeLeagueIdAsync(const GetBeforeLeagueIdRequest& request, const CallOptions& options);
+    virtual PendingCall<GetBeforeLeagueIdResponse> GetBeforeLeagueIdAsync(
+        const GetBeforeLeagueIdRequest& request, const CallOptions& options);
 
 protected:
     /// A client without a channel.
     SeasonRankingServiceClient();
     explicit SeasonRankingServiceClient(SeasonRankingServiceClientConfiguration configuration);
     /// A new client made from `configuration`, never this one.
-    virtual std::unique_ptr<SeasonRankingServiceClient> NewInstance(SeasonRankingServiceClientConfiguration configuration) const;
+    virtual std::unique_ptr<SeasonRankingServiceClient> NewInstance(
+        SeasonRankingServiceClientConfiguration configuration) const;
 
 private:
     SeasonRankingServiceClientConfiguration _configuration;

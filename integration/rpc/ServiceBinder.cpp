@@ -7,7 +7,8 @@ std::vector<MethodInfo> MethodsOf(const google::protobuf::ServiceDescriptor& ser
     methods.reserve(static_cast<std::size_t>(service.method_count()));
     for (int i = 0; i < service.method_count(); ++i) {
         const google::protobuf::MethodDescriptor* method = service.method(i);
-        methods.push_back(MethodInfo{method->name(), "/" + service.full_name() + "/" + method->name(), method});
+        methods.push_back(
+            MethodInfo{method->name(), "/" + service.full_name() + "/" + method->name(), method});
     }
     return methods;
 }

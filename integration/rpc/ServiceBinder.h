@@ -25,7 +25,8 @@ struct MethodInfo {
 std::vector<MethodInfo> MethodsOf(const google::protobuf::ServiceDescriptor& service);
 
 /// Serves one unary call; `request` and `response` are of the rpc's own message types.
-using UnaryHandler = std::function<grpc::Status(grpc::ServerContext* context, const google::protobuf::Message& request,
+using UnaryHandler = std::function<grpc::Status(grpc::ServerContext* context,
+                                                const google::protobuf::Message& request,
                                                 google::protobuf::Message* response)>;
 
 class ServiceBinder {

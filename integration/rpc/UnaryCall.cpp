@@ -5,10 +5,13 @@
 #include <grpcpp/support/proto_buffer_reader.h>
 #include <grpcpp/support/proto_buffer_writer.h>
 
+#include "engine/Log.h"
+
 namespace Integration::detail {
 
 grpc::Status PrepareContext(const CallOptions& options, grpc::ClientContext& context) {
-    if (options.Deadline) context.set_deadline(*options.Deadline);
+    if (options.Deadline)
+        context.set_deadline(*options.Deadline);
     return AddMetadata(options.Headers, context);
 }
 
@@ -25,22 +28,28 @@ void ReleaseChannel(std::shared_ptr<grpc::ChannelInterface> channel) {
 
 grpc::Status WriteRequest(const google::protobuf::Message& request, grpc::ByteBuffer& buffer) {
     bool ownBuffer = false;
-    grpc::Status status = grpc::GenericSerialize<grpc::ProtoBufferWriter, google::protobuf::Message>(
-        request, &buffer, &ownBuffer);
+    grpc::Status status =
+        grpc::GenericSerialize<grpc::ProtoBufferWriter, google::protobuf::Message>(request, &buffer,
+                                                                                   &ownBuffer);
     if (!status.ok()) {
-        return grpc::Status(grpc::StatusCode::INTERNAL, "the " + request.GetTypeName() + " could not be written");
+        return grpc::Status(grpc::StatusCode::INTERNAL,
+                            "the " + request.GetTypeName() + " could not be written");
     }
     return status;
 }
 
 grpc::Status ReadResponse(grpc::ByteBuffer& buffer, google::protobuf::Message& response) {
     if (!buffer.Valid()) {
-        return grpc::Status(grpc::StatusCode::INTERNAL, "the server sent no " + response.GetTypeName());
+        std::string message = "the server sent no " + response.GetTypeName();
+        Engine::Log::Error("[ Integration ] " + message);
+        return grpc::Status(grpc::StatusCode::INTERNAL, message);
     }
     grpc::ProtoBufferReader reader(&buffer);
     if (!reader.status().ok() || !response.ParseFromZeroCopyStream(&reader)) {
         response.Clear();
-        return grpc::Status(grpc::StatusCode::INTERNAL, "malformed " + response.GetTypeName() + " in the response");
+        std::string message = "malformed " + response.GetTypeName() + " in the response";
+        Engine::Log::Error("[ Integration ] " + message);
+        return grpc::Status(grpc::StatusCode::INTERNAL, message);
     }
     return grpc::Status::OK;
 }

@@ -49,14 +49,17 @@ public:
 /// Starts the unary call of `path` ("/Service/Rpc") on `stub`, made over `channel`; the result
 /// arrives through the PendingCall.
 template <typename Response>
-PendingCall<Response> StartUnaryCall(grpc::GenericStub* stub, std::shared_ptr<grpc::ChannelInterface> channel,
+PendingCall<Response> StartUnaryCall(grpc::GenericStub* stub,
+                                     std::shared_ptr<grpc::ChannelInterface> channel,
                                      const char* path, const google::protobuf::Message& request,
                                      const CallOptions& options) {
-    if (stub == nullptr) return PendingCall<Response>::Completed(NoChannelStatus());
+    if (stub == nullptr)
+        return PendingCall<Response>::Completed(NoChannelStatus());
     auto state = std::make_shared<UnaryCallState<Response>>();
     PendingCall<Response> pending(state);
     grpc::Status ready = PrepareContext(options, *state->context);
-    if (ready.ok()) ready = WriteRequest(request, state->request);
+    if (ready.ok())
+        ready = WriteRequest(request, state->request);
     if (!ready.ok()) {
         state->Complete(std::move(ready));
         return pending;
@@ -92,7 +95,8 @@ PendingCall<Response> StartUnaryCall(grpc::GenericStub* stub, std::shared_ptr<gr
 }
 
 template <typename Response>
-RpcResult<Response> BlockingUnaryCall(grpc::GenericStub* stub, std::shared_ptr<grpc::ChannelInterface> channel,
+RpcResult<Response> BlockingUnaryCall(grpc::GenericStub* stub,
+                                      std::shared_ptr<grpc::ChannelInterface> channel,
                                       const char* path, const google::protobuf::Message& request,
                                       const CallOptions& options) {
     return StartUnaryCall<Response>(stub, std::move(channel), path, request, options).Wait();

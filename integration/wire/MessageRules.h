@@ -52,7 +52,8 @@ template <typename T>
 Engine::Result<T> Parse(std::string_view bytes) {
     T message;
     Engine::Result<void> read = detail::ReadInto(message, bytes);
-    if (!read) return Engine::Result<T>::Fail(read.Error());
+    if (!read)
+        return Engine::Result<T>::Fail(read.Error());
     return message;
 }
 

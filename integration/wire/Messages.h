@@ -18,69 +18,69 @@
 namespace Integration {
 
 // Enumerations of "Integration.Common/integration_enums.proto", in file order.
-using ::Common::PlatformTypes;
-using ::Common::OsTypes;
-using ::Common::ServerRegionTypes;
-using ::Common::ResultCodes;
-using ::Common::KickoutTypes;
-using ::Common::StoreTypes;
-using ::Common::PaymentProgressTypes;
-using ::Common::SeasonRankingStatus;
-using ::Common::SeasonRankingLeagueSyncStatus;
 using ::Common::ChannelJoinStatus;
 using ::Common::GameUserNoticeType;
+using ::Common::KickoutTypes;
+using ::Common::OsTypes;
+using ::Common::PaymentProgressTypes;
+using ::Common::PlatformTypes;
+using ::Common::ResultCodes;
+using ::Common::SeasonRankingLeagueSyncStatus;
+using ::Common::SeasonRankingStatus;
+using ::Common::ServerRegionTypes;
+using ::Common::StoreTypes;
 
 // Messages and enumerations of "Integration.GameSystem/integration_game_system_messages.proto".
-using ::GameSystem::LookupRequest;
-using ::GameSystem::LookupResponse;
+using ::GameSystem::ChannelStatus;
+using ::GameSystem::CheckServerStatusRequest;
+using ::GameSystem::CheckServerStatusResponse;
+using ::GameSystem::ConnectStateTypes;
+using ::GameSystem::GameContentBlockStateInfo;
+using ::GameSystem::GameUserNoticeInfo;
+using ::GameSystem::GetChannelListRequest;
+using ::GameSystem::GetChannelListResponse;
+using ::GameSystem::KickoutMaintenanceBreakSyncDto;
+using ::GameSystem::KickoutVersionUpdateInfo;
 using ::GameSystem::LookupLoginRequest;
 using ::GameSystem::LookupLoginResponse;
+using ::GameSystem::LookupRequest;
+using ::GameSystem::LookupResponse;
+using ::GameSystem::Maintenance;
+using ::GameSystem::MultiChannelChangeRequest;
+using ::GameSystem::MultiChannelChangeResponse;
 using ::GameSystem::MultiChannelLookUpLoginRequest;
 using ::GameSystem::MultiChannelLookUpLoginResponse;
 using ::GameSystem::MultiChannelLookUpRequest;
 using ::GameSystem::MultiChannelLookUpResponse;
-using ::GameSystem::MultiChannelChangeRequest;
-using ::GameSystem::MultiChannelChangeResponse;
+using ::GameSystem::PlayStateTypes;
 using ::GameSystem::ServerStatus;
-using ::GameSystem::Maintenance;
 using ::GameSystem::ServerUrl;
-using ::GameSystem::VersionNoticeRequest;
-using ::GameSystem::VersionNoticeResponse;
-using ::GameSystem::CheckServerStatusRequest;
-using ::GameSystem::CheckServerStatusResponse;
-using ::GameSystem::ChannelStatus;
-using ::GameSystem::GetChannelListRequest;
-using ::GameSystem::GetChannelListResponse;
-using ::GameSystem::GameContentBlockStateInfo;
-using ::GameSystem::KickoutMaintenanceBreakSyncDto;
-using ::GameSystem::KickoutVersionUpdateInfo;
 using ::GameSystem::StaticNoticeListRequest;
 using ::GameSystem::StaticNoticeListResponse;
 using ::GameSystem::StaticNoticeTranslationInfo;
-using ::GameSystem::GameUserNoticeInfo;
-using ::GameSystem::ConnectStateTypes;
-using ::GameSystem::PlayStateTypes;
+using ::GameSystem::VersionNoticeRequest;
+using ::GameSystem::VersionNoticeResponse;
 
 // Messages of "Integration.SeasonRanking/integration_season_ranking_messages.proto".
-using ::SeasonRanking::SeasonRankingSyncData;
-using ::SeasonRanking::SeasonRankingMember;
-using ::SeasonRanking::EnterLeagueRequest;
-using ::SeasonRanking::EnterLeagueResponse;
-using ::SeasonRanking::GetLeagueMembersRequest;
-using ::SeasonRanking::GetLeagueMembersResponse;
-using ::SeasonRanking::UpdatePointRequest;
-using ::SeasonRanking::UpdatePointResponse;
 using ::SeasonRanking::CheckLeagueIsRunningRequest;
 using ::SeasonRanking::CheckLeagueIsRunningResponse;
 using ::SeasonRanking::CheckSeasonIsRunningRequest;
-using ::SeasonRanking::SeasonRankingProgressInfo;
 using ::SeasonRanking::CheckSeasonIsRunningResponse;
-using ::SeasonRanking::LeagueResultRequest;
-using ::SeasonRanking::LeagueResultResponse;
 using ::SeasonRanking::CreateUniqueNicknameRequest;
 using ::SeasonRanking::CreateUniqueNicknameResponse;
+using ::SeasonRanking::EnterLeagueRequest;
+using ::SeasonRanking::EnterLeagueResponse;
 using ::SeasonRanking::GetBeforeLeagueIdRequest;
 using ::SeasonRanking::GetBeforeLeagueIdResponse;
+using ::SeasonRanking::GetLeagueMembersRequest;
+using ::SeasonRanking::GetLeagueMembersResponse;
+using ::SeasonRanking::LeagueResultRequest;
+using ::SeasonRanking::LeagueResultResponse;
+using ::SeasonRanking::SeasonRankingMember;
+using ::SeasonRanking::SeasonRankingProgressInfo;
+using ::SeasonRanking::SeasonRankingSyncData;
+using ::SeasonRanking::UpdatePointRequest;
+using ::SeasonRanking::UpdatePointResponse;
 
 namespace Values {
 
@@ -117,10 +117,13 @@ inline constexpr Integration::ResultCodes UnAuthenticated = ::Common::UnAuthenti
 }  // namespace ResultCodes
 
 namespace KickoutTypes {
-inline constexpr Integration::KickoutTypes MaintenanceBreak = ::Common::KickoutTypesMaintenanceBreak;
-inline constexpr Integration::KickoutTypes AppVersionUpdateRequired = ::Common::KickoutTypesAppVersionUpdateRequired;
+inline constexpr Integration::KickoutTypes MaintenanceBreak =
+    ::Common::KickoutTypesMaintenanceBreak;
+inline constexpr Integration::KickoutTypes AppVersionUpdateRequired =
+    ::Common::KickoutTypesAppVersionUpdateRequired;
 inline constexpr Integration::KickoutTypes DuplicateLogin = ::Common::KickoutTypesDuplicateLogin;
-inline constexpr Integration::KickoutTypes AccountStateChange = ::Common::KickoutTypesAccountStateChange;
+inline constexpr Integration::KickoutTypes AccountStateChange =
+    ::Common::KickoutTypesAccountStateChange;
 }  // namespace KickoutTypes
 
 namespace StoreTypes {
@@ -130,12 +133,15 @@ inline constexpr Integration::StoreTypes Apple = ::Common::StoreTypesApple;
 
 namespace PaymentProgressTypes {
 inline constexpr Integration::PaymentProgressTypes None = ::Common::PaymentProgressTypesNone;
-inline constexpr Integration::PaymentProgressTypes InProgress = ::Common::PaymentProgressTypesInProgress;
-inline constexpr Integration::PaymentProgressTypes Complete = ::Common::PaymentProgressTypesComplete;
+inline constexpr Integration::PaymentProgressTypes InProgress =
+    ::Common::PaymentProgressTypesInProgress;
+inline constexpr Integration::PaymentProgressTypes Complete =
+    ::Common::PaymentProgressTypesComplete;
 inline constexpr Integration::PaymentProgressTypes Cancel = ::Common::PaymentProgressTypesCancel;
 inline constexpr Integration::PaymentProgressTypes Fail = ::Common::PaymentProgressTypesFail;
 inline constexpr Integration::PaymentProgressTypes Repay = ::Common::PaymentProgressTypesRepay;
-inline constexpr Integration::PaymentProgressTypes AdminCancel = ::Common::PaymentProgressTypesAdminCancel;
+inline constexpr Integration::PaymentProgressTypes AdminCancel =
+    ::Common::PaymentProgressTypesAdminCancel;
 }  // namespace PaymentProgressTypes
 
 namespace SeasonRankingStatus {
@@ -147,17 +153,24 @@ inline constexpr Integration::SeasonRankingStatus Settled = ::Common::SeasonRank
 }  // namespace SeasonRankingStatus
 
 namespace SeasonRankingLeagueSyncStatus {
-inline constexpr Integration::SeasonRankingLeagueSyncStatus None = ::Common::SeasonRankingLeagueSyncStatusNone;
-inline constexpr Integration::SeasonRankingLeagueSyncStatus Progress = ::Common::SeasonRankingLeagueSyncStatusProgress;
-inline constexpr Integration::SeasonRankingLeagueSyncStatus Calculating = ::Common::SeasonRankingLeagueSyncStatusCalculating;
-inline constexpr Integration::SeasonRankingLeagueSyncStatus SeasonEnd = ::Common::SeasonRankingLeagueSyncStatusSeasonEnd;
-inline constexpr Integration::SeasonRankingLeagueSyncStatus OnlyShop = ::Common::SeasonRankingLeagueSyncStatusOnlyShop;
-inline constexpr Integration::SeasonRankingLeagueSyncStatus LeagueEnd = ::Common::SeasonRankingLeagueSyncStatusLeagueEnd;
+inline constexpr Integration::SeasonRankingLeagueSyncStatus None =
+    ::Common::SeasonRankingLeagueSyncStatusNone;
+inline constexpr Integration::SeasonRankingLeagueSyncStatus Progress =
+    ::Common::SeasonRankingLeagueSyncStatusProgress;
+inline constexpr Integration::SeasonRankingLeagueSyncStatus Calculating =
+    ::Common::SeasonRankingLeagueSyncStatusCalculating;
+inline constexpr Integration::SeasonRankingLeagueSyncStatus SeasonEnd =
+    ::Common::SeasonRankingLeagueSyncStatusSeasonEnd;
+inline constexpr Integration::SeasonRankingLeagueSyncStatus OnlyShop =
+    ::Common::SeasonRankingLeagueSyncStatusOnlyShop;
+inline constexpr Integration::SeasonRankingLeagueSyncStatus LeagueEnd =
+    ::Common::SeasonRankingLeagueSyncStatusLeagueEnd;
 }  // namespace SeasonRankingLeagueSyncStatus
 
 namespace ChannelJoinStatus {
 inline constexpr Integration::ChannelJoinStatus ChannelStatusSmooth = ::Common::ChannelStatusSmooth;
-inline constexpr Integration::ChannelJoinStatus ChannelStatusSaturated = ::Common::ChannelStatusSaturated;
+inline constexpr Integration::ChannelJoinStatus ChannelStatusSaturated =
+    ::Common::ChannelStatusSaturated;
 }  // namespace ChannelJoinStatus
 
 namespace GameUserNoticeType {
@@ -166,15 +179,20 @@ inline constexpr Integration::GameUserNoticeType FirstDragonKill = ::Common::Fir
 
 namespace ConnectStateTypes {
 inline constexpr Integration::ConnectStateTypes Normal = ::GameSystem::ConnectStateTypesNormal;
-inline constexpr Integration::ConnectStateTypes MaintenanceBreak = ::GameSystem::ConnectStateTypesMaintenanceBreak;
-inline constexpr Integration::ConnectStateTypes AppVersionUpdateRequired = ::GameSystem::ConnectStateTypesAppVersionUpdateRequired;
-inline constexpr Integration::ConnectStateTypes AnonymousLogin = ::GameSystem::ConnectStateTypesAnonymousLogin;
+inline constexpr Integration::ConnectStateTypes MaintenanceBreak =
+    ::GameSystem::ConnectStateTypesMaintenanceBreak;
+inline constexpr Integration::ConnectStateTypes AppVersionUpdateRequired =
+    ::GameSystem::ConnectStateTypesAppVersionUpdateRequired;
+inline constexpr Integration::ConnectStateTypes AnonymousLogin =
+    ::GameSystem::ConnectStateTypesAnonymousLogin;
 }  // namespace ConnectStateTypes
 
 namespace PlayStateTypes {
 inline constexpr Integration::PlayStateTypes Normal = ::GameSystem::PlayStateTypesNormal;
-inline constexpr Integration::PlayStateTypes MaintenanceBreak = ::GameSystem::PlayStateTypesMaintenanceBreak;
-inline constexpr Integration::PlayStateTypes AppVersionUpdateRequired = ::GameSystem::PlayStateTypesAppVersionUpdateRequired;
+inline constexpr Integration::PlayStateTypes MaintenanceBreak =
+    ::GameSystem::PlayStateTypesMaintenanceBreak;
+inline constexpr Integration::PlayStateTypes AppVersionUpdateRequired =
+    ::GameSystem::PlayStateTypesAppVersionUpdateRequired;
 }  // namespace PlayStateTypes
 
 }  // namespace Values

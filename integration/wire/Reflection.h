@@ -12,7 +12,8 @@ struct IntegrationEnumsReflection {
 };
 
 struct IntegrationGameSystemMessagesReflection {
-    /// "Integration.GameSystem/integration_game_system_messages.proto": 27 messages, 2 enumerations.
+    /// "Integration.GameSystem/integration_game_system_messages.proto": 27 messages, 2
+    /// enumerations.
     static const google::protobuf::FileDescriptor* Descriptor();
 };
 

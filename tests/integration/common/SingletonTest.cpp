@@ -42,7 +42,8 @@ TEST(NetworkSingleton, InitRunsOnceOnAFullyBuiltInstanceBeforeTheFirstReadReturn
             initsSeen[i] = seen[i]->inits;
         });
     }
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i], &Handler::Instance());
         EXPECT_EQ(initsSeen[i], 1);

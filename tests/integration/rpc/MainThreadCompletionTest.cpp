@@ -24,9 +24,11 @@ struct OwnedCoroutine {
         void unhandled_exception() { std::terminate(); }
     };
     explicit OwnedCoroutine(std::coroutine_handle<promise_type> h) : handle(h) {}
-    OwnedCoroutine(OwnedCoroutine&& other) noexcept : handle(std::exchange(other.handle, nullptr)) {}
+    OwnedCoroutine(OwnedCoroutine&& other) noexcept
+        : handle(std::exchange(other.handle, nullptr)) {}
     ~OwnedCoroutine() {
-        if (handle) handle.destroy();
+        if (handle)
+            handle.destroy();
     }
     bool Done() const { return handle.done(); }
     std::coroutine_handle<promise_type> handle;
@@ -38,7 +40,8 @@ struct Observed {
     std::optional<Integration::RpcResult<Integration::CheckServerStatusResponse>> result;
 };
 
-OwnedCoroutine AwaitStatus(Integration::PendingCall<Integration::CheckServerStatusResponse> call, Observed& seen) {
+OwnedCoroutine AwaitStatus(Integration::PendingCall<Integration::CheckServerStatusResponse> call,
+                           Observed& seen) {
     auto result = co_await call;
     seen.thread = std::this_thread::get_id();
     seen.result.emplace(std::move(result));
@@ -60,7 +63,8 @@ protected:
     bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
         auto until = std::chrono::steady_clock::now() + timeout;
         while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
+            if (std::chrono::steady_clock::now() > until)
+                return false;
             queue.Drain();
             std::this_thread::sleep_for(1ms);
         }
@@ -77,12 +81,14 @@ TEST_F(MainThreadCompletionTest, TheAwaitingCoroutineResumesWhenTheQueueIsDraine
     answer->set_errormessage("fine");
     server.Script("CheckServerStatus", {answer});
     Observed seen;
-    OwnedCoroutine task = AwaitStatus(client.CheckServerStatusAsync(Integration::CheckServerStatusRequest()), seen);
+    OwnedCoroutine task =
+        AwaitStatus(client.CheckServerStatusAsync(Integration::CheckServerStatusRequest()), seen);
 
     // The answer arrives, but the coroutine waits for the main thread.
     ASSERT_TRUE(server.WaitForCalls(1, 10s));
     auto until = std::chrono::steady_clock::now() + 10s;
-    while (queue.Count() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+    while (queue.Count() == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
     ASSERT_EQ(queue.Count(), 1u);
     EXPECT_FALSE(seen.resumed);
 
@@ -96,9 +102,10 @@ TEST_F(MainThreadCompletionTest, TheAwaitingCoroutineResumesWhenTheQueueIsDraine
 TEST_F(MainThreadCompletionTest, FailuresAlsoArriveOnTheMainThread) {
     server.Script("CheckServerStatus", {nullptr, grpc::Status::OK, 3s});
     Observed seen;
-    OwnedCoroutine task = AwaitStatus(
-        client.CheckServerStatusAsync(Integration::CheckServerStatusRequest(), {}, std::chrono::system_clock::now() + 100ms),
-        seen);
+    OwnedCoroutine task =
+        AwaitStatus(client.CheckServerStatusAsync(Integration::CheckServerStatusRequest(), {},
+                                                  std::chrono::system_clock::now() + 100ms),
+                    seen);
     ASSERT_TRUE(PumpUntil([&] { return seen.resumed.load(); }));
     EXPECT_EQ(seen.thread, std::this_thread::get_id());
     EXPECT_EQ(seen.result->Code(), grpc::StatusCode::DEADLINE_EXCEEDED);

@@ -38,7 +38,8 @@ struct Binding {
 
 class RecordingBinder final : public Integration::ServiceBinder {
 public:
-    void AddMethod(const Integration::MethodInfo& method, Integration::UnaryHandler handler) override {
+    void AddMethod(const Integration::MethodInfo& method,
+                   Integration::UnaryHandler handler) override {
         bindings.push_back({method, std::move(handler)});
     }
     std::vector<Binding> bindings;
@@ -48,7 +49,8 @@ struct BareGameSystem final : Integration::GameSystemServiceBase {};
 struct BareSeasonRanking final : Integration::SeasonRankingServiceBase {};
 
 struct ServesLeagueResult final : Integration::SeasonRankingServiceBase {
-    grpc::Status GetLeagueResult(grpc::ServerContext*, const Integration::LeagueResultRequest* request,
+    grpc::Status GetLeagueResult(grpc::ServerContext*,
+                                 const Integration::LeagueResultRequest* request,
                                  Integration::LeagueResultResponse* response) override {
         response->set_tier(request->leagueid() + 1);
         return grpc::Status::OK;
@@ -59,7 +61,8 @@ TEST(ServerBaseTest, BindersReceiveTheRpcsInDeclaredOrder) {
     std::vector<std::string> gameSystemPaths;
     std::vector<std::string> seasonRankingPaths;
     for (const RpcCase& rpc : AllRpcs()) {
-        (rpc.Path.rfind("/GameSystem.", 0) == 0 ? gameSystemPaths : seasonRankingPaths).push_back(rpc.Path);
+        (rpc.Path.rfind("/GameSystem.", 0) == 0 ? gameSystemPaths : seasonRankingPaths)
+            .push_back(rpc.Path);
     }
 
     // Without an implementation: every rpc, in order, without a handler.
@@ -91,7 +94,8 @@ TEST(ServerBaseTest, BindersReceiveTheRpcsInDeclaredOrder) {
     RecordingBinder season;
     Integration::SeasonRankingService::BindService(season, &serving);
     ASSERT_EQ(season.bindings.size(), 8u);
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(season.bindings[i].method.FullName, seasonRankingPaths[i]);
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(season.bindings[i].method.FullName, seasonRankingPaths[i]);
     EXPECT_EQ(season.bindings[5].method.Name, "GetLeagueResult");
     Integration::LeagueResultRequest request;
     request.set_leagueid(41);
@@ -99,7 +103,9 @@ TEST(ServerBaseTest, BindersReceiveTheRpcsInDeclaredOrder) {
     grpc::ServerContext context;
     ASSERT_TRUE(season.bindings[5].handler(&context, request, &response).ok());
     EXPECT_EQ(response.tier(), 42);
-    EXPECT_EQ(season.bindings[0].handler(&context, Integration::EnterLeagueRequest(), nullptr).error_code(),
+    EXPECT_EQ(season.bindings[0]
+                  .handler(&context, Integration::EnterLeagueRequest(), nullptr)
+                  .error_code(),
               grpc::StatusCode::UNIMPLEMENTED);
 }
 

@@ -91,7 +91,8 @@ TEST_F(ServiceClientTest, ABareCallCarriesNoHeadersAndNoDeadline) {
             auto request = QuillmoorTest::NewMessage(rpc.Request);
             CallOutcome outcome = rpc.CallBare(clients, *request, async);
             ASSERT_TRUE(outcome.Status.ok()) << outcome.Status.error_message();
-            EXPECT_TRUE(Integration::Equals(*outcome.Response, *QuillmoorTest::NewMessage(rpc.Response)));
+            EXPECT_TRUE(
+                Integration::Equals(*outcome.Response, *QuillmoorTest::NewMessage(rpc.Response)));
 
             const RecordedCall seen = server.Calls().back();
             EXPECT_EQ(seen.Path, rpc.Path);
@@ -100,7 +101,8 @@ TEST_F(ServiceClientTest, ABareCallCarriesNoHeadersAndNoDeadline) {
             for (const auto& [key, value] : seen.Headers) {
                 EXPECT_TRUE(key == "user-agent" || key.rfind("grpc-", 0) == 0) << key;
             }
-            EXPECT_GT(seen.Deadline, std::chrono::system_clock::now() + std::chrono::hours(24 * 365));
+            EXPECT_GT(seen.Deadline,
+                      std::chrono::system_clock::now() + std::chrono::hours(24 * 365));
         }
     }
 }
@@ -116,7 +118,11 @@ TEST_F(ServiceClientTest, HeaderKeysAreLowerCasedAndBadOnesAreRefusedBeforeSendi
     const std::vector<HeaderCase> cases = {
         {"UpperCaseKey", {{"Authorization", "token"}}, true, "authorization", "token"},
         {"EmptyValue", {{"authorization", ""}}, true, "authorization", ""},
-        {"BinaryValue", {{"X-Trace-Bin", std::string("\0\xff", 2)}}, true, "x-trace-bin", std::string("\0\xff", 2)},
+        {"BinaryValue",
+         {{"X-Trace-Bin", std::string("\0\xff", 2)}},
+         true,
+         "x-trace-bin",
+         std::string("\0\xff", 2)},
         {"SpaceInKey", {{"bad key", "v"}}, false, "", ""},
         {"EmptyKey", {{"", "v"}}, false, "", ""},
         {"PseudoHeader", {{":authority", "v"}}, false, "", ""},
@@ -154,25 +160,28 @@ public:
     using GameSystemServiceClient::StaticNoticeList;
     using GameSystemServiceClient::StaticNoticeListAsync;
 
-    Integration::RpcResult<Integration::LookupResponse> Lookup(const Integration::LookupRequest& request,
-                                                               const Integration::CallOptions& options) override {
+    Integration::RpcResult<Integration::LookupResponse> Lookup(
+        const Integration::LookupRequest& request,
+        const Integration::CallOptions& options) override {
         seen.push_back(options);
         return GameSystemServiceClient::Lookup(request, options);
     }
-    Integration::PendingCall<Integration::LookupResponse> LookupAsync(const Integration::LookupRequest&,
-                                                                      const Integration::CallOptions& options) override {
+    Integration::PendingCall<Integration::LookupResponse> LookupAsync(
+        const Integration::LookupRequest&, const Integration::CallOptions& options) override {
         seen.push_back(options);
         Integration::LookupResponse local;
         local.set_errormessage("from the override");
         return Integration::PendingCall<Integration::LookupResponse>::Completed(local);
     }
     Integration::RpcResult<Integration::StaticNoticeListResponse> StaticNoticeList(
-        const Integration::StaticNoticeListRequest&, const Integration::CallOptions& options) override {
+        const Integration::StaticNoticeListRequest&,
+        const Integration::CallOptions& options) override {
         seen.push_back(options);
         return grpc::Status(grpc::StatusCode::ABORTED, "override");
     }
     Integration::PendingCall<Integration::StaticNoticeListResponse> StaticNoticeListAsync(
-        const Integration::StaticNoticeListRequest&, const Integration::CallOptions& options) override {
+        const Integration::StaticNoticeListRequest&,
+        const Integration::CallOptions& options) override {
         seen.push_back(options);
         return Integration::PendingCall<Integration::StaticNoticeListResponse>::Completed(
             grpc::Status(grpc::StatusCode::ABORTED, "override"));
@@ -192,12 +201,15 @@ TEST_F(ServiceClientTest, OverridingTheOptionsFormCatchesTheHeaderForm) {
     const Integration::Metadata headers = {{"authorization", "t"}};
 
     ASSERT_TRUE(client.Lookup(Integration::LookupRequest(), headers, deadline, source.Token()));
-    Integration::RpcResult<Integration::LookupResponse> local =
-        QuillmoorTest::AwaitCall(client.LookupAsync(Integration::LookupRequest(), headers, deadline));
+    Integration::RpcResult<Integration::LookupResponse> local = QuillmoorTest::AwaitCall(
+        client.LookupAsync(Integration::LookupRequest(), headers, deadline));
     ASSERT_TRUE(local);
     EXPECT_EQ(local->errormessage(), "from the override");
-    EXPECT_EQ(client.StaticNoticeList(Integration::StaticNoticeListRequest()).Code(), grpc::StatusCode::ABORTED);
-    EXPECT_EQ(QuillmoorTest::AwaitCall(client.StaticNoticeListAsync(Integration::StaticNoticeListRequest())).Code(),
+    EXPECT_EQ(client.StaticNoticeList(Integration::StaticNoticeListRequest()).Code(),
+              grpc::StatusCode::ABORTED);
+    EXPECT_EQ(QuillmoorTest::AwaitCall(
+                  client.StaticNoticeListAsync(Integration::StaticNoticeListRequest()))
+                  .Code(),
               grpc::StatusCode::ABORTED);
 
     ASSERT_EQ(client.seen.size(), 4u);
@@ -218,6 +230,27 @@ TEST_F(ServiceClientTest, OverridingTheOptionsFormCatchesTheHeaderForm) {
     EXPECT_EQ(another->Configuration().Channel, client.Configuration().Channel);
     EXPECT_TRUE(another->Lookup(Integration::LookupRequest()));
     EXPECT_EQ(client.seen.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// The caller may let go of client and channel while a call is in flight; the call still ends
+// with its answer, and the channel is not torn down on a gRPC thread.
+TEST(ServiceClientLifetimeTest, ACallOutlivesItsClientAndChannel) {
+    FakeIntegrationServer server;
+    auto answer = std::make_shared<Integration::GetBeforeLeagueIdResponse>();
+    answer->set_leagueid(7);
+    server.Script("GetBeforeLeagueId", {answer, grpc::Status::OK, 100ms});
+    std::optional<Integration::PendingCall<Integration::GetBeforeLeagueIdResponse>> pending;
+    {
+        Integration::SeasonRankingServiceClient client(server.InsecureChannel());
+        pending.emplace(client.GetBeforeLeagueIdAsync(Integration::GetBeforeLeagueIdRequest()));
+    }
+    auto result = QuillmoorTest::AwaitCall(*pending);
+    ASSERT_TRUE(result) << result.Error();
+    EXPECT_EQ(result->leagueid(), 7);
 }
 
 }  // namespace

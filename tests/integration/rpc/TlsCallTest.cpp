@@ -11,7 +11,8 @@ using namespace std::chrono_literals;
 
 class TlsCallTest : public ::testing::Test {
 protected:
-    static std::shared_ptr<grpc::ServerCredentials> ServerCredentials(const QuillmoorTest::TestCertificate& cert) {
+    static std::shared_ptr<grpc::ServerCredentials> ServerCredentials(
+        const QuillmoorTest::TestCertificate& cert) {
         grpc::SslServerCredentialsOptions options;
         options.pem_key_cert_pairs.push_back({cert.PrivateKeyPem, cert.CertificatePem});
         return grpc::SslServerCredentials(options);
@@ -24,7 +25,8 @@ protected:
 TEST_F(TlsCallTest, ATrustedCertificateCarriesTheCallAndItsHeaders) {
     grpc::SslCredentialsOptions trust;
     trust.pem_root_certs = certificate.CertificatePem;
-    Integration::GameSystemServiceClient client(grpc::CreateChannel(server.Target(), grpc::SslCredentials(trust)));
+    Integration::GameSystemServiceClient client(
+        grpc::CreateChannel(server.Target(), grpc::SslCredentials(trust)));
 
     Integration::MultiChannelLookUpLoginRequest request;
     request.set_firebasetoken("identity");
@@ -32,7 +34,8 @@ TEST_F(TlsCallTest, ATrustedCertificateCarriesTheCallAndItsHeaders) {
     answer->set_jwt("jwt");
     server.Script("MultiChannelLookUpLogin", {answer});
 
-    auto blocking = client.MultiChannelLookUpLogin(request, {{"Authorization", "a"}}, std::chrono::system_clock::now() + 10s);
+    auto blocking = client.MultiChannelLookUpLogin(request, {{"Authorization", "a"}},
+                                                   std::chrono::system_clock::now() + 10s);
     ASSERT_TRUE(blocking) << blocking.Error();
     EXPECT_EQ(blocking->jwt(), "jwt");
     auto awaited = QuillmoorTest::AwaitCall(client.MultiChannelLookUpLoginAsync(request));
@@ -48,7 +51,8 @@ TEST_F(TlsCallTest, AnUntrustedCertificateFailsTheCall) {
     // Trusting another certificate: the server's is not signed by it.
     grpc::SslCredentialsOptions trust;
     trust.pem_root_certs = QuillmoorTest::TestCertificate::Generate().CertificatePem;
-    Integration::GameSystemServiceClient client(grpc::CreateChannel(server.Target(), grpc::SslCredentials(trust)));
+    Integration::GameSystemServiceClient client(
+        grpc::CreateChannel(server.Target(), grpc::SslCredentials(trust)));
     auto result = client.CheckServerStatus(Integration::CheckServerStatusRequest(), {},
                                            std::chrono::system_clock::now() + 10s);
     ASSERT_FALSE(result);

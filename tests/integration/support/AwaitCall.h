@@ -34,7 +34,8 @@ struct AwaitedCall {
 };
 
 template <typename T>
-DetachedCoroutine AwaitInto(Integration::PendingCall<T> call, std::shared_ptr<AwaitedCall<T>> into) {
+DetachedCoroutine AwaitInto(Integration::PendingCall<T> call,
+                            std::shared_ptr<AwaitedCall<T>> into) {
     Integration::RpcResult<T> result = co_await call;
     std::lock_guard lock(into->mutex);
     into->resumedOn = std::this_thread::get_id();

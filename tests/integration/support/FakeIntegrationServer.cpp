@@ -7,10 +7,10 @@
 
 namespace QuillmoorTest {
 
-#define QUILLMOOR_FAKE_RPC(Rpc, Request, Response)                                                        \
-    grpc::Status Rpc(grpc::ServerContext* context, const Integration::Request* request,                   \
-                     Integration::Response* response) override {                                          \
-        return _owner.Serve(#Rpc, context, *request, response);                                            \
+#define QUILLMOOR_FAKE_RPC(Rpc, Request, Response)                                      \
+    grpc::Status Rpc(grpc::ServerContext* context, const Integration::Request* request, \
+                     Integration::Response* response) override {                        \
+        return _owner.Serve(#Rpc, context, *request, response);                         \
     }
 
 class FakeIntegrationServer::GameSystem final : public Integration::GameSystemServiceBase {
@@ -20,7 +20,8 @@ public:
     QUILLMOOR_FAKE_RPC(VersionNotice, VersionNoticeRequest, VersionNoticeResponse)
     QUILLMOOR_FAKE_RPC(CheckServerStatus, CheckServerStatusRequest, CheckServerStatusResponse)
     QUILLMOOR_FAKE_RPC(LookupLogin, LookupLoginRequest, LookupLoginResponse)
-    QUILLMOOR_FAKE_RPC(MultiChannelLookUpLogin, MultiChannelLookUpLoginRequest, MultiChannelLookUpLoginResponse)
+    QUILLMOOR_FAKE_RPC(MultiChannelLookUpLogin, MultiChannelLookUpLoginRequest,
+                       MultiChannelLookUpLoginResponse)
     QUILLMOOR_FAKE_RPC(MultiChannelLookUp, MultiChannelLookUpRequest, MultiChannelLookUpResponse)
     QUILLMOOR_FAKE_RPC(MultiChannelChange, MultiChannelChangeRequest, MultiChannelChangeResponse)
     QUILLMOOR_FAKE_RPC(GetChannelList, GetChannelListRequest, GetChannelListResponse)
@@ -36,10 +37,13 @@ public:
     QUILLMOOR_FAKE_RPC(EnterLeague, EnterLeagueRequest, EnterLeagueResponse)
     QUILLMOOR_FAKE_RPC(GetLeagueMembers, GetLeagueMembersRequest, GetLeagueMembersResponse)
     QUILLMOOR_FAKE_RPC(UpdatePoint, UpdatePointRequest, UpdatePointResponse)
-    QUILLMOOR_FAKE_RPC(CheckLeagueIsRunning, CheckLeagueIsRunningRequest, CheckLeagueIsRunningResponse)
-    QUILLMOOR_FAKE_RPC(CheckSeasonIsRunning, CheckSeasonIsRunningRequest, CheckSeasonIsRunningResponse)
+    QUILLMOOR_FAKE_RPC(CheckLeagueIsRunning, CheckLeagueIsRunningRequest,
+                       CheckLeagueIsRunningResponse)
+    QUILLMOOR_FAKE_RPC(CheckSeasonIsRunning, CheckSeasonIsRunningRequest,
+                       CheckSeasonIsRunningResponse)
     QUILLMOOR_FAKE_RPC(GetLeagueResult, LeagueResultRequest, LeagueResultResponse)
-    QUILLMOOR_FAKE_RPC(CreateUniqueNickname, CreateUniqueNicknameRequest, CreateUniqueNicknameResponse)
+    QUILLMOOR_FAKE_RPC(CreateUniqueNickname, CreateUniqueNicknameRequest,
+                       CreateUniqueNicknameResponse)
     QUILLMOOR_FAKE_RPC(GetBeforeLeagueId, GetBeforeLeagueIdRequest, GetBeforeLeagueIdResponse)
 
 private:
@@ -55,7 +59,8 @@ class PathRecorderFactory final : public grpc::experimental::ServerInterceptorFa
 public:
     explicit PathRecorderFactory(std::function<void(grpc::ServerContextBase*, std::string)> record)
         : _record(std::move(record)) {}
-    grpc::experimental::Interceptor* CreateServerInterceptor(grpc::experimental::ServerRpcInfo* info) override {
+    grpc::experimental::Interceptor* CreateServerInterceptor(
+        grpc::experimental::ServerRpcInfo* info) override {
         _record(info->server_context(), info->method());
         return nullptr;
     }
@@ -64,14 +69,17 @@ private:
     std::function<void(grpc::ServerContextBase*, std::string)> _record;
 };
 
-std::unique_ptr<grpc::Server> StartServer(std::vector<grpc::Service*> services,
-                                          std::shared_ptr<grpc::ServerCredentials> credentials, int* port,
-                                          std::function<void(grpc::ServerContextBase*, std::string)> recordPath) {
+std::unique_ptr<grpc::Server> StartServer(
+    std::vector<grpc::Service*> services, std::shared_ptr<grpc::ServerCredentials> credentials,
+    int* port, std::function<void(grpc::ServerContextBase*, std::string)> recordPath) {
     grpc::ServerBuilder builder;
-    builder.AddListeningPort("127.0.0.1:0", credentials ? credentials : grpc::InsecureServerCredentials(), port);
-    for (grpc::Service* service : services) builder.RegisterService(service);
+    builder.AddListeningPort("127.0.0.1:0",
+                             credentials ? credentials : grpc::InsecureServerCredentials(), port);
+    for (grpc::Service* service : services)
+        builder.RegisterService(service);
     if (recordPath) {
-        std::vector<std::unique_ptr<grpc::experimental::ServerInterceptorFactoryInterface>> creators;
+        std::vector<std::unique_ptr<grpc::experimental::ServerInterceptorFactoryInterface>>
+            creators;
         creators.push_back(std::make_unique<PathRecorderFactory>(std::move(recordPath)));
         builder.experimental().SetInterceptorCreators(std::move(creators));
     }
@@ -84,7 +92,8 @@ std::unique_ptr<grpc::Server> StartServer(std::vector<grpc::Service*> services,
 }
 
 void Stop(grpc::Server* server) {
-    if (server == nullptr) return;
+    if (server == nullptr)
+        return;
     // Calls still running are cancelled at once; their handlers see it and return.
     server->Shutdown(std::chrono::system_clock::now());
     server->Wait();
@@ -93,7 +102,8 @@ void Stop(grpc::Server* server) {
 }  // namespace
 
 FakeIntegrationServer::FakeIntegrationServer(std::shared_ptr<grpc::ServerCredentials> credentials)
-    : _gameSystem(std::make_unique<GameSystem>(*this)), _seasonRanking(std::make_unique<SeasonRanking>(*this)) {
+    : _gameSystem(std::make_unique<GameSystem>(*this)),
+      _seasonRanking(std::make_unique<SeasonRanking>(*this)) {
     _server = StartServer({&Integration::GameSystemService::BindService(*_gameSystem),
                            &Integration::SeasonRankingService::BindService(*_seasonRanking)},
                           std::move(credentials), &_port,
@@ -103,7 +113,9 @@ FakeIntegrationServer::FakeIntegrationServer(std::shared_ptr<grpc::ServerCredent
                           });
 }
 
-FakeIntegrationServer::~FakeIntegrationServer() { Stop(_server.get()); }
+FakeIntegrationServer::~FakeIntegrationServer() {
+    Stop(_server.get());
+}
 
 std::shared_ptr<grpc::Channel> FakeIntegrationServer::InsecureChannel() const {
     return grpc::CreateChannel(Target(), grpc::InsecureChannelCredentials());
@@ -119,7 +131,8 @@ std::vector<RecordedCall> FakeIntegrationServer::Calls() const {
     return _calls;
 }
 
-bool FakeIntegrationServer::WaitForCalls(std::size_t count, std::chrono::milliseconds timeout) const {
+bool FakeIntegrationServer::WaitForCalls(std::size_t count,
+                                         std::chrono::milliseconds timeout) const {
     std::unique_lock lock(_mutex);
     return _arrived.wait_for(lock, timeout, [&] { return _calls.size() >= count; });
 }
@@ -129,7 +142,8 @@ grpc::Status FakeIntegrationServer::Serve(const std::string& rpc, grpc::ServerCo
                                           google::protobuf::Message* response) {
     RecordedCall call;
     for (const auto& [key, value] : context->client_metadata()) {
-        call.Headers.emplace(std::string(key.data(), key.size()), std::string(value.data(), value.size()));
+        call.Headers.emplace(std::string(key.data(), key.size()),
+                             std::string(value.data(), value.size()));
     }
     call.Deadline = context->deadline();
     call.RequestBytes = request.SerializeAsString();
@@ -137,7 +151,8 @@ grpc::Status FakeIntegrationServer::Serve(const std::string& rpc, grpc::ServerCo
     {
         std::lock_guard lock(_mutex);
         auto found = _answers.find(rpc);
-        if (found != _answers.end()) answer = found->second;
+        if (found != _answers.end())
+            answer = found->second;
     }
     {
         std::lock_guard lock(_mutex);
@@ -154,8 +169,10 @@ grpc::Status FakeIntegrationServer::Serve(const std::string& rpc, grpc::ServerCo
     while (std::chrono::steady_clock::now() < until && !context->IsCancelled()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    if (context->IsCancelled()) return grpc::Status::CANCELLED;
-    if (answer.Response) response->CopyFrom(*answer.Response);
+    if (context->IsCancelled())
+        return grpc::Status::CANCELLED;
+    if (answer.Response)
+        response->CopyFrom(*answer.Response);
     return answer.Status;
 }
 
@@ -170,15 +187,19 @@ BareIntegrationServer::BareIntegrationServer() : _bases(std::make_unique<Bases>(
     _server = StartServer({&_bases->gameSystem, &_bases->seasonRanking}, nullptr, &_port, nullptr);
 }
 
-BareIntegrationServer::~BareIntegrationServer() { Stop(_server.get()); }
+BareIntegrationServer::~BareIntegrationServer() {
+    Stop(_server.get());
+}
 
 std::shared_ptr<grpc::Channel> BareIntegrationServer::InsecureChannel() const {
-    return grpc::CreateChannel("127.0.0.1:" + std::to_string(_port), grpc::InsecureChannelCredentials());
+    return grpc::CreateChannel("127.0.0.1:" + std::to_string(_port),
+                               grpc::InsecureChannelCredentials());
 }
 
 int ClosedLoopbackPort() {
     int port = 0;
-    struct Bare final : Integration::GameSystemServiceBase {} bare;
+    struct Bare final : Integration::GameSystemServiceBase {
+    } bare;
     std::unique_ptr<grpc::Server> server = StartServer({&bare}, nullptr, &port, nullptr);
     Stop(server.get());
     return port;

@@ -48,7 +48,8 @@ public:
 
     /// Called by the services.
     grpc::Status Serve(const std::string& rpc, grpc::ServerContext* context,
-                       const google::protobuf::Message& request, google::protobuf::Message* response);
+                       const google::protobuf::Message& request,
+                       google::protobuf::Message* response);
 
 private:
     class GameSystem;

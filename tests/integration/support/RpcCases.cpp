@@ -7,7 +7,8 @@ namespace {
 
 template <typename Response>
 CallOutcome Outcome(Integration::RpcResult<Response> result) {
-    if (!result) return {result.Status(), nullptr};
+    if (!result)
+        return {result.Status(), nullptr};
     return {grpc::Status::OK, std::make_unique<Response>(std::move(result).Value())};
 }
 
@@ -15,17 +16,21 @@ CallOutcome Outcome(Integration::RpcResult<Response> result) {
 
 const char* CallFormName(CallForm form) {
     switch (form) {
-        case CallForm::Blocking: return "Blocking";
-        case CallForm::BlockingWithOptions: return "BlockingWithOptions";
-        case CallForm::Async: return "Async";
-        case CallForm::AsyncWithOptions: return "AsyncWithOptions";
+        case CallForm::Blocking:
+            return "Blocking";
+        case CallForm::BlockingWithOptions:
+            return "BlockingWithOptions";
+        case CallForm::Async:
+            return "Async";
+        case CallForm::AsyncWithOptions:
+            return "AsyncWithOptions";
     }
     return "?";
 }
 
-#define QUILLMOOR_RPC_CASE(Client, Service, Rpc, Request, Response)                                              \
-    RpcCase {                                                                                                     \
-        #Rpc, "/" Service "/" #Rpc, Integration::Request::descriptor(), Integration::Response::descriptor(),       \
+#define QUILLMOOR_RPC_CASE(Client, Service, Rpc, Request, Response)                                          \
+    RpcCase {                                                                                                \
+#Rpc, "/" Service "/" #Rpc, Integration::Request::descriptor(), Integration::Response::descriptor(),       \
             [](Clients& clients, const google::protobuf::Message& message, const Integration::CallOptions& options, \
                CallForm form) -> CallOutcome {                                                                    \
                 const auto& request = static_cast<const Integration::Request&>(message);                          \
@@ -46,7 +51,7 @@ const char* CallFormName(CallForm form) {
                 const auto& request = static_cast<const Integration::Request&>(message);                          \
                 if (async) return Outcome(AwaitCall(clients.Client.Rpc##Async(request)));                         \
                 return Outcome(clients.Client.Rpc(request));                                                      \
-            }                                                                                                     \
+            } \
     }
 
 #define GS(Rpc, Request, Response) \
@@ -60,7 +65,8 @@ const std::vector<RpcCase>& AllRpcs() {
         GS(VersionNotice, VersionNoticeRequest, VersionNoticeResponse),
         GS(CheckServerStatus, CheckServerStatusRequest, CheckServerStatusResponse),
         GS(LookupLogin, LookupLoginRequest, LookupLoginResponse),
-        GS(MultiChannelLookUpLogin, MultiChannelLookUpLoginRequest, MultiChannelLookUpLoginResponse),
+        GS(MultiChannelLookUpLogin, MultiChannelLookUpLoginRequest,
+           MultiChannelLookUpLoginResponse),
         GS(MultiChannelLookUp, MultiChannelLookUpRequest, MultiChannelLookUpResponse),
         GS(MultiChannelChange, MultiChannelChangeRequest, MultiChannelChangeResponse),
         GS(GetChannelList, GetChannelListRequest, GetChannelListResponse),

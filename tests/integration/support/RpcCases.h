@@ -16,8 +16,8 @@ namespace QuillmoorTest {
 enum class CallForm { Blocking, BlockingWithOptions, Async, AsyncWithOptions };
 
 const char* CallFormName(CallForm form);
-inline const CallForm ALL_CALL_FORMS[] = {CallForm::Blocking, CallForm::BlockingWithOptions, CallForm::Async,
-                                          CallForm::AsyncWithOptions};
+inline const CallForm ALL_CALL_FORMS[] = {CallForm::Blocking, CallForm::BlockingWithOptions,
+                                          CallForm::Async, CallForm::AsyncWithOptions};
 
 struct Clients {
     Integration::GameSystemServiceClient& GameSystem;
@@ -39,7 +39,8 @@ struct RpcCase {
                               const Integration::CallOptions& options, CallForm form)>
         Call;
     /// Calls the header form with the request alone, blocking or awaited.
-    std::function<CallOutcome(Clients&, const google::protobuf::Message& request, bool async)> CallBare;
+    std::function<CallOutcome(Clients&, const google::protobuf::Message& request, bool async)>
+        CallBare;
 };
 
 /// The 9 game-system rpcs, then the 8 season-ranking rpcs, each in service order.

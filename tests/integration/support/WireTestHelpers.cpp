@@ -13,9 +13,11 @@ using google::protobuf::Reflection;
 std::string Bytes(const std::string& hex) {
     std::string digits;
     for (char c : hex) {
-        if (c != ' ') digits.push_back(c);
+        if (c != ' ')
+            digits.push_back(c);
     }
-    if (digits.size() % 2 != 0) throw std::invalid_argument("odd hex: " + hex);
+    if (digits.size() % 2 != 0)
+        throw std::invalid_argument("odd hex: " + hex);
     std::string out;
     for (std::size_t i = 0; i < digits.size(); i += 2) {
         out.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
@@ -27,7 +29,8 @@ std::string Hex(const std::string& bytes) {
     static const char* digits = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : bytes) {
-        if (!out.empty()) out.push_back(' ');
+        if (!out.empty())
+            out.push_back(' ');
         out.push_back(digits[c >> 4]);
         out.push_back(digits[c & 15]);
     }
@@ -39,13 +42,15 @@ std::vector<const google::protobuf::Descriptor*> AllMessageTypes() {
     for (const google::protobuf::FileDescriptor* file :
          {Integration::IntegrationGameSystemMessagesReflection::Descriptor(),
           Integration::IntegrationSeasonRankingMessagesReflection::Descriptor()}) {
-        for (int i = 0; i < file->message_type_count(); ++i) types.push_back(file->message_type(i));
+        for (int i = 0; i < file->message_type_count(); ++i)
+            types.push_back(file->message_type(i));
     }
     return types;
 }
 
 std::unique_ptr<Message> NewMessage(const google::protobuf::Descriptor* type) {
-    const Message* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
+    const Message* prototype =
+        google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
     return std::unique_ptr<Message>(prototype->New());
 }
 
@@ -67,12 +72,16 @@ void SetValue(Message& message, const FieldDescriptor& field, int seed, int elem
             repeated ? r.AddInt64(&message, &field, v) : r.SetInt64(&message, &field, v);
             break;
         }
-        case FieldDescriptor::CPPTYPE_BOOL: r.SetBool(&message, &field, true); break;
+        case FieldDescriptor::CPPTYPE_BOOL:
+            r.SetBool(&message, &field, true);
+            break;
         case FieldDescriptor::CPPTYPE_ENUM: {
             const google::protobuf::EnumDescriptor* e = field.enum_type();
-            // The last named value, or a number the enumeration does not name when it has one value.
+            // The last named value, or a number the enumeration does not name when it has one
+            // value.
             int number = e->value_count() > 1 ? e->value(e->value_count() - 1)->number() : 7;
-            repeated ? r.AddEnumValue(&message, &field, number) : r.SetEnumValue(&message, &field, number);
+            repeated ? r.AddEnumValue(&message, &field, number)
+                     : r.SetEnumValue(&message, &field, number);
             break;
         }
         case FieldDescriptor::CPPTYPE_STRING: {
@@ -81,17 +90,20 @@ void SetValue(Message& message, const FieldDescriptor& field, int seed, int elem
             break;
         }
         case FieldDescriptor::CPPTYPE_MESSAGE: {
-            Message* sub = repeated ? r.AddMessage(&message, &field) : r.MutableMessage(&message, &field);
+            Message* sub =
+                repeated ? r.AddMessage(&message, &field) : r.MutableMessage(&message, &field);
             if (field.message_type()->full_name() == "google.protobuf.Timestamp") {
                 const google::protobuf::Descriptor* t = sub->GetDescriptor();
-                sub->GetReflection()->SetInt64(sub, t->FindFieldByName("seconds"), 1700000000 + value);
+                sub->GetReflection()->SetInt64(sub, t->FindFieldByName("seconds"),
+                                               1700000000 + value);
                 sub->GetReflection()->SetInt32(sub, t->FindFieldByName("nanos"), value * 1000);
             } else {
                 FillAllFields(*sub, value);
             }
             break;
         }
-        default: throw std::logic_error("no such field type in the schema: " + field.full_name());
+        default:
+            throw std::logic_error("no such field type in the schema: " + field.full_name());
     }
 }
 
@@ -102,7 +114,8 @@ void FillAllFields(Message& message, int seed) {
     for (int i = 0; i < type->field_count(); ++i) {
         const FieldDescriptor& field = *type->field(i);
         int count = field.is_repeated() ? 2 : 1;
-        for (int k = 0; k < count; ++k) SetValue(message, field, seed, k);
+        for (int k = 0; k < count; ++k)
+            SetValue(message, field, seed, k);
     }
 }
 

@@ -49,15 +49,21 @@ INSTANTIATE_TEST_SUITE_P(
                        m.set_localcache(true);
                    }),
                    "0A 03 61 62 63 30 01"},
-        EncodeCase{"EmptyTextIsNotWritten", Make<Integration::LookupRequest>([](auto& m) { m.set_projectcode(""); }), ""},
-        EncodeCase{"NegativeInt32TakesTenBytes", Make<Integration::LookupResponse>([](auto& m) { m.set_clientutchour(-1); }),
+        EncodeCase{"EmptyTextIsNotWritten",
+                   Make<Integration::LookupRequest>([](auto& m) { m.set_projectcode(""); }), ""},
+        EncodeCase{"NegativeInt32TakesTenBytes",
+                   Make<Integration::LookupResponse>([](auto& m) { m.set_clientutchour(-1); }),
                    "20 FF FF FF FF FF FF FF FF FF 01"},
         EncodeCase{"PresentEmptySubMessage",
-                   Make<Integration::LookupResponse>([](auto& m) { m.mutable_serverstatus(); }), "2A 00"},
+                   Make<Integration::LookupResponse>([](auto& m) { m.mutable_serverstatus(); }),
+                   "2A 00"},
         EncodeCase{"ResultCodeOutsideTheEnumeration",
-                   Make<Integration::LookupResponse>([](auto& m) { m.set_resultcode(static_cast<Integration::ResultCodes>(7)); }),
+                   Make<Integration::LookupResponse>([](auto& m) {
+                       m.set_resultcode(static_cast<Integration::ResultCodes>(7));
+                   }),
                    "08 07"},
-        EncodeCase{"ServerStatusAtDefaultsWritesNothing", Make<Integration::ServerStatus>([](auto& m) {
+        EncodeCase{"ServerStatusAtDefaultsWritesNothing",
+                   Make<Integration::ServerStatus>([](auto& m) {
                        m.set_connectstate(Integration::Values::ConnectStateTypes::Normal);
                        m.set_playstate(Integration::Values::PlayStateTypes::Normal);
                    }),
@@ -69,42 +75,57 @@ INSTANTIATE_TEST_SUITE_P(
                    }),
                    "0A 04 01 02 AC 02"},
         EncodeCase{"EmptyChannelList", Make<Integration::GetChannelListResponse>([](auto&) {}), ""},
-        EncodeCase{"KickoutVersionUpdateInfoHasNoFields", Make<Integration::KickoutVersionUpdateInfo>([](auto&) {}), ""},
+        EncodeCase{"KickoutVersionUpdateInfoHasNoFields",
+                   Make<Integration::KickoutVersionUpdateInfo>([](auto&) {}), ""},
         EncodeCase{"NoticeTypeAtItsOnlyValue", Make<Integration::GameUserNoticeInfo>([](auto& m) {
-                       m.set_gameusernoticetype(Integration::Values::GameUserNoticeType::FirstDragonKill);
+                       m.set_gameusernoticetype(
+                           Integration::Values::GameUserNoticeType::FirstDragonKill);
                    }),
                    ""},
         EncodeCase{"NoticeChannel", Make<Integration::GameUserNoticeInfo>([](auto& m) {
-                       m.set_gameusernoticetype(Integration::Values::GameUserNoticeType::FirstDragonKill);
+                       m.set_gameusernoticetype(
+                           Integration::Values::GameUserNoticeType::FirstDragonKill);
                        m.set_channel(3);
                    }),
                    "10 03"},
         EncodeCase{"SaturatedChannel", Make<Integration::ChannelStatus>([](auto& m) {
                        m.set_channelnumber(2);
-                       m.set_channeljoinstatus(Integration::Values::ChannelJoinStatus::ChannelStatusSaturated);
+                       m.set_channeljoinstatus(
+                           Integration::Values::ChannelJoinStatus::ChannelStatusSaturated);
                    }),
                    "08 02 10 01"},
-        EncodeCase{"ZeroTimestampIsWritten",
-                   Make<Integration::StaticNoticeTranslationInfo>([](auto& m) { m.mutable_noticetime(); }), "2A 00"},
-        EncodeCase{"UpdatePointOnlyPoint", Make<Integration::UpdatePointRequest>([](auto& m) { m.set_point(1); }), "30 01"},
-        EncodeCase{"UpdatePointOnlyGrade", Make<Integration::UpdatePointRequest>([](auto& m) { m.set_grade(1); }), "38 01"},
-        EncodeCase{"LeagueAfterShop",
-                   Make<Integration::CheckLeagueIsRunningResponse>([](auto& m) { m.set_isaftershop(true); }), "38 01"},
-        EncodeCase{"EmptyListElementsAreWritten", Make<Integration::SeasonRankingSyncData>([](auto& m) {
+        EncodeCase{
+            "ZeroTimestampIsWritten",
+            Make<Integration::StaticNoticeTranslationInfo>([](auto& m) { m.mutable_noticetime(); }),
+            "2A 00"},
+        EncodeCase{"UpdatePointOnlyPoint",
+                   Make<Integration::UpdatePointRequest>([](auto& m) { m.set_point(1); }), "30 01"},
+        EncodeCase{"UpdatePointOnlyGrade",
+                   Make<Integration::UpdatePointRequest>([](auto& m) { m.set_grade(1); }), "38 01"},
+        EncodeCase{"LeagueAfterShop", Make<Integration::CheckLeagueIsRunningResponse>([](auto& m) {
+                       m.set_isaftershop(true);
+                   }),
+                   "38 01"},
+        EncodeCase{"EmptyListElementsAreWritten",
+                   Make<Integration::SeasonRankingSyncData>([](auto& m) {
                        m.add_groupmembers();
                        m.add_groupmembers();
                    }),
                    "0A 00 0A 00"},
-        EncodeCase{"DefaultSyncDataIsWritten",
-                   Make<Integration::EnterLeagueResponse>([](auto& m) { m.mutable_seasonrankingsyncdata(); }), "12 00"},
+        EncodeCase{"DefaultSyncDataIsWritten", Make<Integration::EnterLeagueResponse>([](auto& m) {
+                       m.mutable_seasonrankingsyncdata();
+                   }),
+                   "12 00"},
         EncodeCase{"ClearedSyncDataIsNot", Make<Integration::EnterLeagueResponse>([](auto& m) {
                        m.mutable_seasonrankingsyncdata();
                        m.clear_seasonrankingsyncdata();
                    }),
                    ""},
-        EncodeCase{"NegativeGrade", Make<Integration::SeasonRankingMember>([](auto& m) { m.set_grade(-1); }),
+        EncodeCase{"NegativeGrade",
+                   Make<Integration::SeasonRankingMember>([](auto& m) { m.set_grade(-1); }),
                    "28 FF FF FF FF FF FF FF FF FF 01"},
-        EncodeCase{"SeasonStatusOutsideTheEnumeration", Make<Integration::CheckSeasonIsRunningResponse>([](auto& m) {
+        EncodeCase{"SeasonStatusOutsideTheEnumeration",
+                   Make<Integration::CheckSeasonIsRunningResponse>([](auto& m) {
                        m.set_status(static_cast<Integration::SeasonRankingStatus>(9));
                    }),
                    "10 09"},
@@ -158,7 +179,8 @@ std::function<std::unique_ptr<Message>()> New() {
 INSTANTIATE_TEST_SUITE_P(
     Messages, DecodeTest,
     ::testing::Values(
-        DecodeCase{"ChannelNumbersOnePerTagAndPacked", New<Integration::GetChannelListResponse>(), "08 05 0A 02 06 07",
+        DecodeCase{"ChannelNumbersOnePerTagAndPacked", New<Integration::GetChannelListResponse>(),
+                   "08 05 0A 02 06 07",
                    Check<Integration::GetChannelListResponse>([](const auto& m) {
                        ASSERT_EQ(m.channelnumbers_size(), 3);
                        EXPECT_EQ(m.channelnumbers(0), 5);
@@ -166,38 +188,48 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(m.channelnumbers(2), 7);
                    }),
                    "0A 03 05 06 07"},
-        DecodeCase{"ChannelNumbersUnpacked", New<Integration::GetChannelListResponse>(), "08 01 08 02 08 AC 02",
+        DecodeCase{"ChannelNumbersUnpacked", New<Integration::GetChannelListResponse>(),
+                   "08 01 08 02 08 AC 02",
                    Check<Integration::GetChannelListResponse>([](const auto& m) {
                        ASSERT_EQ(m.channelnumbers_size(), 3);
                        EXPECT_EQ(m.channelnumbers(2), 300);
                    }),
                    "0A 04 01 02 AC 02"},
-        DecodeCase{"UnknownFieldNumberKeptAfterKnownFields", New<Integration::ServerUrl>(), "78 05 0A 02 52 45",
-                   Check<Integration::ServerUrl>([](const auto& m) {
+        DecodeCase{"UnknownFieldNumberKeptAfterKnownFields", New<Integration::ServerUrl>(),
+                   "78 05 0A 02 52 45", Check<Integration::ServerUrl>([](const auto& m) {
                        EXPECT_EQ(m.servertypecode(), "RE");
                        EXPECT_EQ(m.GetReflection()->GetUnknownFields(m).field_count(), 1);
                    }),
                    "0A 02 52 45 78 05"},
         DecodeCase{"KnownNumberWithAnotherWireType", New<Integration::LookupRequest>(), "08 01",
-                   Check<Integration::LookupRequest>([](const auto& m) { EXPECT_EQ(m.projectcode(), ""); }), "08 01"},
-        DecodeCase{"NoLocalCacheInTheMultiChannelLogin", New<Integration::MultiChannelLookUpLoginRequest>(), "30 01",
+                   Check<Integration::LookupRequest>([](const auto& m) {
+                       EXPECT_EQ(m.projectcode(), "");
+                   }),
+                   "08 01"},
+        DecodeCase{"NoLocalCacheInTheMultiChannelLogin",
+                   New<Integration::MultiChannelLookUpLoginRequest>(), "30 01",
                    Check<Integration::MultiChannelLookUpLoginRequest>([](const auto& m) {
                        EXPECT_EQ(m.GetReflection()->GetUnknownFields(m).field_count(), 1);
                    }),
                    "30 01"},
         DecodeCase{"LastTextWins", New<Integration::LookupRequest>(), "0A 01 41 0A 01 42",
-                   Check<Integration::LookupRequest>([](const auto& m) { EXPECT_EQ(m.projectcode(), "B"); }), "0A 01 42"},
-        DecodeCase{"RepeatedSubMessageMerges", New<Integration::LookupResponse>(), "2A 02 08 01 2A 02 10 02",
-                   Check<Integration::LookupResponse>([](const auto& m) {
+                   Check<Integration::LookupRequest>([](const auto& m) {
+                       EXPECT_EQ(m.projectcode(), "B");
+                   }),
+                   "0A 01 42"},
+        DecodeCase{"RepeatedSubMessageMerges", New<Integration::LookupResponse>(),
+                   "2A 02 08 01 2A 02 10 02", Check<Integration::LookupResponse>([](const auto& m) {
                        EXPECT_EQ(m.serverstatus().connectstate(), 1);
                        EXPECT_EQ(m.serverstatus().playstate(), 2);
                    }),
                    "2A 04 08 01 10 02"},
         DecodeCase{"ResultCodeSeven", New<Integration::LookupResponse>(), "08 07",
-                   Check<Integration::LookupResponse>([](const auto& m) { EXPECT_EQ(static_cast<int>(m.resultcode()), 7); }),
+                   Check<Integration::LookupResponse>([](const auto& m) {
+                       EXPECT_EQ(static_cast<int>(m.resultcode()), 7);
+                   }),
                    "08 07"},
-        DecodeCase{"MissingServerStatusStaysAbsent", New<Integration::LookupLoginResponse>(), "08 01 52 01 6A",
-                   Check<Integration::LookupLoginResponse>([](const auto& m) {
+        DecodeCase{"MissingServerStatusStaysAbsent", New<Integration::LookupLoginResponse>(),
+                   "08 01 52 01 6A", Check<Integration::LookupLoginResponse>([](const auto& m) {
                        EXPECT_FALSE(m.has_serverstatus());
                        EXPECT_EQ(m.jwt(), "j");
                    }),
@@ -213,15 +245,17 @@ INSTANTIATE_TEST_SUITE_P(
                    // The empty Url read from "12 00" is not written back.
                    "32 04 0A 02 58 58 32 07 0A 02 52 45 12 01 61 32 07 0A 02 52 45 12 01 62"},
         DecodeCase{"NoticeWithoutTime", New<Integration::StaticNoticeTranslationInfo>(), "1A 01 54",
-                   Check<Integration::StaticNoticeTranslationInfo>([](const auto& m) { EXPECT_FALSE(m.has_noticetime()); }),
+                   Check<Integration::StaticNoticeTranslationInfo>([](const auto& m) {
+                       EXPECT_FALSE(m.has_noticetime());
+                   }),
                    "1A 01 54"},
         DecodeCase{"KickoutTypeOutsideItsNames", New<Integration::GameUserNoticeInfo>(), "18 05",
                    Check<Integration::GameUserNoticeInfo>([](const auto& m) {
                        EXPECT_EQ(static_cast<int>(m.gameusernoticetype()), 5);
                    }),
                    "18 05"},
-        DecodeCase{"NotATagOfLeagueResultRequest", New<Integration::LeagueResultRequest>(), "0A 01 41",
-                   Check<Integration::LeagueResultRequest>([](const auto& m) {
+        DecodeCase{"NotATagOfLeagueResultRequest", New<Integration::LeagueResultRequest>(),
+                   "0A 01 41", Check<Integration::LeagueResultRequest>([](const auto& m) {
                        EXPECT_EQ(m.leagueid(), 0);
                        EXPECT_EQ(m.GetReflection()->GetUnknownFields(m).field_count(), 1);
                    }),
@@ -231,17 +265,25 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(static_cast<int>(m.status()), 9);
                    }),
                    "10 09"},
-        DecodeCase{"FourthFieldAsSettleSeconds", New<Integration::SeasonRankingProgressInfo>(), "20 05",
-                   Check<Integration::SeasonRankingProgressInfo>([](const auto& m) { EXPECT_EQ(m.leaguesettlesecond(), 5); }),
+        DecodeCase{"FourthFieldAsSettleSeconds", New<Integration::SeasonRankingProgressInfo>(),
+                   "20 05", Check<Integration::SeasonRankingProgressInfo>([](const auto& m) {
+                       EXPECT_EQ(m.leaguesettlesecond(), 5);
+                   }),
                    "20 05"},
         DecodeCase{"FourthFieldAsPoint", New<Integration::SeasonRankingSyncData>(), "20 05",
-                   Check<Integration::SeasonRankingSyncData>([](const auto& m) { EXPECT_EQ(m.point(), 5); }), "20 05"}),
+                   Check<Integration::SeasonRankingSyncData>([](const auto& m) {
+                       EXPECT_EQ(m.point(), 5);
+                   }),
+                   "20 05"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(EnumerationTest, NumbersWithoutNamesAreHeld) {
-    EXPECT_EQ(Common::KickoutTypes_Name(static_cast<Common::KickoutTypes>(10)), "KickoutTypesAccountStateChange");
-    EXPECT_EQ(static_cast<Integration::KickoutTypes>(10), Integration::Values::KickoutTypes::AccountStateChange);
-    for (int n = 3; n <= 9; ++n) EXPECT_FALSE(Common::KickoutTypes_IsValid(n)) << n;
+    EXPECT_EQ(Common::KickoutTypes_Name(static_cast<Common::KickoutTypes>(10)),
+              "KickoutTypesAccountStateChange");
+    EXPECT_EQ(static_cast<Integration::KickoutTypes>(10),
+              Integration::Values::KickoutTypes::AccountStateChange);
+    for (int n = 3; n <= 9; ++n)
+        EXPECT_FALSE(Common::KickoutTypes_IsValid(n)) << n;
     Integration::GameUserNoticeInfo read;
     ASSERT_TRUE(Integration::MergeFrom(read, ""));
     EXPECT_EQ(read.gameusernoticetype(), Integration::Values::GameUserNoticeType::FirstDragonKill);
@@ -267,7 +309,8 @@ TEST_P(MalformedTest, FailsTheParseAndKeepsTheMessage) {
 
 std::string DeepGroups() {
     std::string bytes;
-    for (int i = 0; i < 200; ++i) bytes.push_back(0x7B);  // field 15, start of group
+    for (int i = 0; i < 200; ++i)
+        bytes.push_back(0x7B);  // field 15, start of group
     return bytes;
 }
 

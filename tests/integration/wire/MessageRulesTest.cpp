@@ -37,7 +37,8 @@ TEST(MessageRoundTripTest, EveryMessageWithAllFieldsSetSurvivesWriteReadCopyAndT
         copy->CopyFrom(*original);
         EXPECT_TRUE(Integration::Equals(*copy, *original));
 
-        // The text form names every set field by its schema name and reads back to the same message.
+        // The text form names every set field by its schema name and reads back to the same
+        // message.
         const std::string text = Integration::ToString(*original);
         for (int f = 0; f < type->field_count(); ++f) {
             EXPECT_NE(text.find("\"" + type->field(f)->name() + "\""), std::string::npos) << text;
@@ -141,18 +142,21 @@ INSTANTIATE_TEST_SUITE_P(
         HashCase{"Empty", Make<Integration::KickoutVersionUpdateInfo>([](auto&) {}), 1},
         HashCase{"Scalars", Make<Integration::LookupResponse>([](auto& m) {
                      m.set_resultcode(Integration::Values::ResultCodes::Abnormal);  // 2
-                     m.set_serverutctime(0x100000003);                               // 3 ^ 1
+                     m.set_serverutctime(0x100000003);                              // 3 ^ 1
                      m.set_clientutchour(5);
                      m.set_iswhiteuser(true);
                  }),
                  1 ^ 2 ^ (3 ^ 1) ^ 5 ^ 1},
-        HashCase{"NegativeInt64", Make<Integration::SeasonRankingMember>([](auto& m) { m.set_point(-1); }),
+        HashCase{"NegativeInt64",
+                 Make<Integration::SeasonRankingMember>([](auto& m) { m.set_point(-1); }),
                  1 ^ (-1 ^ -1)},
         HashCase{"SubMessage", Make<Integration::LookupResponse>([](auto& m) {
-                     m.mutable_serverstatus()->set_playstate(Integration::Values::PlayStateTypes::AppVersionUpdateRequired);
+                     m.mutable_serverstatus()->set_playstate(
+                         Integration::Values::PlayStateTypes::AppVersionUpdateRequired);
                  }),
                  1 ^ (1 ^ 2)},
-        HashCase{"PresentEmptySubMessage", Make<Integration::LookupResponse>([](auto& m) { m.mutable_serverstatus(); }),
+        HashCase{"PresentEmptySubMessage",
+                 Make<Integration::LookupResponse>([](auto& m) { m.mutable_serverstatus(); }),
                  1 ^ 1},
         HashCase{"NumberList", Make<Integration::GetChannelListResponse>([](auto& m) {
                      m.add_channelnumbers(1);
