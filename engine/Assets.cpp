@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 
 namespace Engine {
 
@@ -40,6 +42,105 @@ Result<void> Assets::Add(std::string key, Entry entry, const std::vector<std::st
     for (const std::string& label : labels)
         AddLabel(label, key);
     return Ok();
+}
+
+Result<void> Assets::RegisterTemplate(std::string key, TemplateBuilder build,
+                                      std::vector<std::string> labels, bool startsActive) {
+    if (!build) {
+        std::string message = "[ Assets ] Template '" + key + "' has no builder";
+        Log::Error(message);
+        return Result<void>::Fail(message);
+    }
+    Entry entry;
+    entry.kind = Kind::Template;
+    entry.build = std::move(build);
+    entry.startsActive = startsActive;
+    return Add(std::move(key), std::move(entry), labels);
+}
+
+Result<Ref<GameObject>> Assets::Instantiate(std::string_view key, GameObject* parent) {
+    return Make(key, parent, nullptr, 0.0f);
+}
+
+Result<Ref<GameObject>> Assets::Instantiate(std::string_view key, GameObject* parent,
+                                            Vector3 position, float rotationZ) {
+    return Make(key, parent, &position, rotationZ);
+}
+
+Task<Result<Ref<GameObject>>> Assets::InstantiateAsync(std::string key, Ref<GameObject> parent) {
+    bool hadParent = parent.IsAlive();
+    co_await NextFrame();
+    GameObject* parentNow = parent.Get();
+    if (hadParent && parentNow == nullptr) {
+        std::string message =
+            "[ Assets ] Cannot instantiate '" + key + "': its parent was destroyed meanwhile";
+        Log::Error(message);
+        co_return Result<Ref<GameObject>>::Fail(message);
+    }
+    co_return Make(key, parentNow, nullptr, 0.0f);
+}
+
+Result<Ref<GameObject>> Assets::Make(std::string_view key, GameObject* parent,
+                                     const Vector3* position, float rotationZ) {
+    auto entryIt = _entries.find(key);
+    if (entryIt == _entries.end())
+        return Result<Ref<GameObject>>::Fail(MissingKey(key));
+    const Entry& entry = entryIt->second;
+    auto fail = [&](const std::string& reason) {
+        std::string message = "[ Assets ] Cannot instantiate '" + std::string(key) + "': " + reason;
+        Log::Error(message);
+        return Result<Ref<GameObject>>::Fail(message);
+    };
+    if (entry.kind != Kind::Template)
+        return fail("it is not a template");
+    if (World::Current() == nullptr)
+        return fail("no engine loop is running");
+
+    std::size_t slash = key.find_last_of('/');
+    std::string_view leaf = slash == std::string_view::npos ? key : key.substr(slash + 1);
+    GameObject* root = GameObject::Create(std::string(leaf) + "(Clone)", parent);
+    // Built inactive, so the components wake up only once their fields are wired.
+    root->SetActive(false);
+    try {
+        entry.build(*root);
+    } catch (const std::exception& e) {
+        Object::DestroyImmediate(root);
+        return fail(std::string("its builder failed: ") + e.what());
+    } catch (...) {
+        Object::DestroyImmediate(root);
+        return fail("its builder failed");
+    }
+    if (position != nullptr) {
+        root->transform()->SetPosition(*position);
+        root->transform()->SetRotationZ(rotationZ);
+    }
+    Ref<GameObject> handle(root);
+    if (entry.startsActive)
+        root->SetActive(true);
+    if (!handle)
+        return fail("the instance was destroyed while it woke up");
+    _instances.insert_or_assign(root->HandleIndex(), Instance{handle, std::string(key)});
+    if (_instances.size() >= 2 * _instancesAtLastSweep + 64)
+        ForgetDeadInstances();
+    return handle;
+}
+
+bool Assets::Release(GameObject* instance) {
+    if (instance != nullptr) {
+        auto it = _instances.find(instance->HandleIndex());
+        if (it != _instances.end() && it->second.object.Get() == instance) {
+            _instances.erase(it);
+            Object::Destroy(instance);
+            return true;
+        }
+    }
+    Log::Warning("[ Assets ] Release of an object the catalogue did not instantiate");
+    return false;
+}
+
+void Assets::ForgetDeadInstances() {
+    std::erase_if(_instances, [](const auto& item) { return !item.second.object.IsAlive(); });
+    _instancesAtLastSweep = _instances.size();
 }
 
 Result<int> Assets::MountFolder(const std::filesystem::path& folder, MountOptions options) {
@@ -169,12 +270,16 @@ bool Assets::ReleaseErased(const void* asset) {
 }
 
 int Assets::ReferenceCount(std::string_view key) const {
-    auto it = _loaded.find(key);
-    if (it == _loaded.end())
-        return 0;
     int count = 0;
-    for (const Loaded& loaded : it->second)
-        count += loaded.count;
+    auto it = _loaded.find(key);
+    if (it != _loaded.end()) {
+        for (const Loaded& loaded : it->second)
+            count += loaded.count;
+    }
+    for (const auto& [_, instance] : _instances) {
+        if (instance.key == key && instance.object.IsAlive())
+            ++count;
+    }
     return count;
 }
 

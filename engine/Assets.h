@@ -4,8 +4,9 @@
 // Labels list keys in registration order ("google" lists the sheet tables).
 //
 // Loads are counted: every LoadAsset of a key needs one Release; at zero the catalogue lets
-// go of the asset, and the next load makes a fresh one. A missing key or a failed load is an
-// error result and an error line naming the key; nothing throws.
+// go of the asset, and the next load makes a fresh one. An instance of a template is released
+// by destroying it. The async forms complete on a later frame, in the task phase. A missing
+// key or a failed load is an error result and an error line naming the key; nothing throws.
 // Main thread only.
 //
 //   auto atlas = assets.LoadAsset<Engine::SpriteAtlas>("Atlas/UI");
@@ -24,9 +25,14 @@
 #include <vector>
 
 #include "engine/AtomicFile.h"
+#include "engine/Await.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Result.h"
 #include "engine/Settings.h"
+#include "engine/Task.h"
 #include "engine/TextAsset.h"
+#include "engine/Vector3.h"
 
 namespace Engine {
 
@@ -101,6 +107,28 @@ public:
                                 std::move(labels));
     }
 
+    /// Fills a template's root, which the catalogue has made (named, parented, inactive):
+    /// add components, children, and wire their fields. The root comes alive afterwards, so
+    /// Awake and OnEnable see wired fields.
+    using TemplateBuilder = std::function<void(GameObject& root)>;
+
+    /// Registers a template. `startsActive` false leaves new instances inactive.
+    Result<void> RegisterTemplate(std::string key, TemplateBuilder build,
+                                  std::vector<std::string> labels = {}, bool startsActive = true);
+
+    /// Makes an instance under `parent` (null: a root of the active scene) with the root's
+    /// local placement as the builder left it. The root is named "<last key part>(Clone)".
+    Result<Ref<GameObject>> Instantiate(std::string_view key, GameObject* parent = nullptr);
+    /// The same, placed at a world position and z rotation (degrees).
+    Result<Ref<GameObject>> Instantiate(std::string_view key, GameObject* parent, Vector3 position,
+                                        float rotationZ);
+    /// Completes on a later frame. A parent destroyed meanwhile fails the instantiation.
+    Task<Result<Ref<GameObject>>> InstantiateAsync(std::string key, Ref<GameObject> parent = {});
+
+    /// Destroys an instance this catalogue made (at the end of the frame). False, with a
+    /// warning, for anything else.
+    bool Release(GameObject* instance);
+
     /// Makes every regular file under `folder` an asset. Returns how many files were added;
     /// a missing folder is an error.
     Result<int> MountFolder(const std::filesystem::path& folder, MountOptions options);
@@ -122,6 +150,20 @@ public:
         if (!loaded)
             return Result<std::shared_ptr<T>>::Fail(loaded.Error());
         return std::static_pointer_cast<T>(*loaded);
+    }
+
+    /// LoadAsset, completing on a later frame.
+    template <typename T>
+    Task<Result<std::shared_ptr<T>>> LoadAssetAsync(std::string key) {
+        co_await NextFrame();
+        co_return LoadAsset<T>(key);
+    }
+
+    /// LoadAssets, completing on a later frame.
+    template <typename T>
+    Task<Result<std::vector<std::shared_ptr<T>>>> LoadAssetsAsync(std::string label) {
+        co_await NextFrame();
+        co_return LoadAssets<T>(label);
     }
 
     /// Loads every key of a label as a T, in label order. All or nothing: on a failure the
@@ -147,7 +189,7 @@ public:
         return ReleaseErased(asset.get());
     }
 
-    /// Uses of the key's loaded asset of any type (0 when not loaded).
+    /// Uses of the key's loaded asset of any type, or live instances of a template.
     int ReferenceCount(std::string_view key) const;
 
 private:
@@ -157,6 +199,8 @@ private:
 
     struct Entry {
         Kind kind = Kind::Asset;
+        TemplateBuilder build;
+        bool startsActive = true;
         std::type_index type = std::type_index(typeid(void));
         std::string typeName;
         std::function<ErasedLoad()> factory;
@@ -204,6 +248,17 @@ private:
     // Loaded assets by key; usually one per key, more when a file is read as several types.
     std::map<std::string, std::vector<Loaded>, std::less<>> _loaded;
     std::unordered_map<const void*, std::string> _keyOfLoaded;
+
+    struct Instance {
+        Ref<GameObject> object;
+        std::string key;
+    };
+    Result<Ref<GameObject>> Make(std::string_view key, GameObject* parent, const Vector3* position,
+                                 float rotationZ);
+    void ForgetDeadInstances();
+    // By handle slot; a slot reused by another object fails the Ref check and is dropped.
+    std::unordered_map<std::uint32_t, Instance> _instances;
+    std::size_t _instancesAtLastSweep = 0;
 };
 
 }  // namespace Engine

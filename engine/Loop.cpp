@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +32,10 @@ Loop::Loop() {
     g_loop = this;
     AddBuiltIn(
         Phase::FrameStart, [this] { _world.RunSceneStep(_clock.frameCount); }, "scenes");
+    // Work handed over by other threads runs first thing in the frame, before any update.
+    MainThreadQueue::Main().BindToCurrentThread();
+    AddBuiltIn(
+        Phase::FrameStart, [] { MainThreadQueue::Main().Drain(); }, "main-thread queue");
     AddBuiltIn(
         Phase::Update, [this] { _world.RunUpdate(); }, "components");
     AddBuiltIn(

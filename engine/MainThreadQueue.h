@@ -1,17 +1,19 @@
 // Hands work from other threads (network callbacks, SDK completions) to the main thread.
 // Any thread posts; the frame loop drains the queue once per frame, at the start of the
-// frame, in post order. An entry whose target has died by then is dropped, not run.
-// The queue is bounded: a post to a full queue fails with a clear error instead of
-// growing without limit while the main thread is stalled.
+// frame (before input and updates), in post order. An entry whose target has died by then is
+// dropped, not run. The queue is bounded: a post to a full queue fails with a clear error instead
+// of growing without limit while the main thread is stalled.
 //
 //   Engine::MainThreadQueue::Main().Post(screen, [](Screen& s) { s.ShowNotice(); });
 #pragma once
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/Result.h"
 
 namespace Engine {
@@ -35,6 +37,18 @@ public:
     Result<void> Post(Action action);
     /// Any thread. The entry runs only if `isAlive()` is still true when it is reached.
     Result<void> Post(Action action, Liveness isAlive);
+
+    /// Any thread. Runs `action(target)` on the main thread if the target is still alive
+    /// then. Take the handle on the main thread; copying it elsewhere is fine.
+    template <typename T, typename F>
+    requires std::invocable<F&, T&> Result<void> Post(Ref<T> target, F action) {
+        return Post(
+            [target, action = std::move(action)]() mutable {
+                if (T* t = target.Get())
+                    action(*t);
+            },
+            [target] { return target.IsAlive(); });
+    }
 
     /// Main thread. Runs the entries posted before this call, in post order, and returns how
     /// many ran. Entries posted while draining wait for the next drain. A fault in one entry

@@ -12,6 +12,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
 #include "engine/PersistentData.h"
 
 namespace Engine {
@@ -258,6 +259,12 @@ void PlayerPrefs::DeleteAll() {
         return;
     s.values.clear();
     s.dirty = true;
+}
+
+void PlayerPrefs::SaveAtQuit(Loop& loop) {
+    // Main thread, like the loop; the connection ends with the store or the loop's signal.
+    static Connection quitConnection;
+    quitConnection = loop.Quitting().Connect([] { Save(); });
 }
 
 void PlayerPrefs::Reset() {

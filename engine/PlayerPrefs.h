@@ -1,10 +1,11 @@
 // Small player settings by key (sound switches, volumes, the detected country code): an int,
 // a float or a string per key, kept in one JSON file in the persistent data folder.
-// Load once at start, Save at quit (and whenever a caller wants the values on disk); every
-// call is safe from any thread. A file that cannot be parsed is moved aside, never deleted,
-// and the defaults apply.
+// Load once at start and SaveAtQuit(loop); Save also writes whenever a caller wants the
+// values on disk. Every call is safe from any thread. A file that cannot be parsed is moved aside,
+// never deleted, and the defaults apply.
 //
 //   Engine::PlayerPrefs::Load();
+//   Engine::PlayerPrefs::SaveAtQuit(loop);
 //   float volume = Engine::PlayerPrefs::GetFloat("MasterVolume", 1.0f);
 #pragma once
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include "engine/Result.h"
 
 namespace Engine {
+
+class Loop;
 
 class PlayerPrefs {
 public:
@@ -41,6 +44,10 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+
+    /// Saves when `loop` dispatches the application quit, after the components'
+    /// OnApplicationQuit (which may still set values). Replaces an earlier SaveAtQuit.
+    static void SaveAtQuit(Loop& loop);
 
     /// Forgets every value and the bound file, without writing (tests and shutdown).
     static void Reset();

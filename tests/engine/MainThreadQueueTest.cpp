@@ -4,65 +4,105 @@
 
 #include <atomic>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
 
 namespace {
 
 using Engine::MainThreadQueue;
+
+struct Counter : Engine::Component {
+    int hits = 0;
+};
 
 // Eight producers post while the main thread keeps draining; every item arrives once, each
 // producer's items in the order it posted them, and items bound to a dead target never run.
 TEST(MainThreadQueue, EightThreadsDeliverEveryItemOnceInPerThreadOrder) {
     constexpr int THREADS = 8;
     constexpr int ITEMS = 2000;
-    MainThreadQueue queue(THREADS * ITEMS);
+    Engine::Loop loop;
+    Engine::GameObject* keeper = Engine::GameObject::Create("Keeper");
+    Engine::Ref<Counter> alive = keeper->AddComponent<Counter>();
+    Engine::GameObject* doomed = Engine::GameObject::Create("Doomed");
+    Engine::Ref<Counter> dying = doomed->AddComponent<Counter>();
+
+    MainThreadQueue queue(THREADS * ITEMS * 2);
     std::vector<std::vector<int>> received(THREADS);  // touched only by the draining thread
-    auto alive = std::make_shared<std::atomic<bool>>(true);
-    auto dead = std::make_shared<std::atomic<bool>>(false);
-    std::atomic<int> deadRuns{0};
     std::atomic<int> finished{0};
+    std::atomic<bool> doomedIsDead{false};
+    int doomedRunsAfterDeath = 0;
 
     std::vector<std::thread> producers;
     for (int t = 0; t < THREADS; ++t) {
         producers.emplace_back([&, t] {
             for (int i = 0; i < ITEMS; ++i) {
-                auto target = i % 5 == 0 ? dead : alive;
-                auto posted = queue.Post([&received, t, i] { received[t].push_back(i); },
-                                         [target] { return target->load(); });
-                ASSERT_TRUE(posted.Ok()) << posted.Error();
-                if (i % 7 == 0) {
-                    ASSERT_TRUE(
-                        queue.Post([&deadRuns] { ++deadRuns; }, [dead] { return dead->load(); })
-                            .Ok());
-                }
+                auto posted = queue.Post(alive, [&received, t, i](Counter& c) {
+                    ++c.hits;
+                    received[t].push_back(i);
+                });
+                EXPECT_TRUE(posted.Ok()) << posted.Error();
+                auto toDoomed = queue.Post(dying, [&](Counter&) {
+                    if (doomedIsDead.load())
+                        ++doomedRunsAfterDeath;
+                });
+                EXPECT_TRUE(toDoomed.Ok()) << toDoomed.Error();
             }
             ++finished;
         });
     }
-    // Drain while the producers run: a bounded number of frames, like the loop would.
+    // Drain while the producers run, a bounded number of frames; the doomed target dies early.
     int frames = 0;
-    while (finished.load() < THREADS && frames < 1000000) {
+    while (finished.load() < THREADS && frames < 2000000) {
         queue.Drain();
-        ++frames;
+        if (++frames == 20) {
+            Engine::Object::DestroyImmediate(doomed);
+            doomedIsDead = true;
+        }
     }
     for (auto& producer : producers)
         producer.join();
+    if (!doomedIsDead) {
+        Engine::Object::DestroyImmediate(doomed);
+        doomedIsDead = true;
+    }
     queue.Drain();
 
     EXPECT_EQ(queue.Count(), 0u);
-    EXPECT_EQ(deadRuns.load(), 0);
-    for (int t = 0; t < THREADS; ++t) {
-        std::vector<int> expected;
-        for (int i = 0; i < ITEMS; ++i) {
-            if (i % 5 != 0)
-                expected.push_back(i);
-        }
+    EXPECT_EQ(doomedRunsAfterDeath, 0);
+    EXPECT_FALSE(dying.IsAlive());
+    EXPECT_EQ(alive->hits, THREADS * ITEMS);
+    std::vector<int> expected(ITEMS);
+    std::iota(expected.begin(), expected.end(), 0);
+    for (int t = 0; t < THREADS; ++t)
         EXPECT_EQ(received[t], expected) << "producer " << t;
-    }
+}
+
+struct UpdateProbe : Engine::Component {
+    std::vector<std::string>* trace = nullptr;
+    void Update() override { trace->push_back("Update"); }
+};
+
+TEST(MainThreadQueue, TheLoopDrainsTheMainQueueAtTheStartOfEachFrame) {
+    Engine::Loop loop;
+    std::vector<std::string> trace;
+    Engine::GameObject::Create("Probe")->AddComponent<UpdateProbe>()->trace = &trace;
+    EXPECT_TRUE(MainThreadQueue::Main().IsMainThread());
+
+    std::thread([&] {
+        EXPECT_FALSE(MainThreadQueue::Main().IsMainThread());
+        MainThreadQueue::Main().Post([&] { trace.push_back("posted"); });
+    }).join();
+    EXPECT_TRUE(trace.empty());
+    loop.Tick();
+    EXPECT_EQ(trace, (std::vector<std::string>{"posted", "Update"}));
+    loop.Tick();
+    EXPECT_EQ(trace.size(), 3u);
 }
 
 TEST(MainThreadQueue, AFullQueueRefusesWithAClearError) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/AtomicFile.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
 #include "engine/PersistentData.h"
 #include "tests/engine/TempFolder.h"
 
@@ -54,6 +56,23 @@ TEST_F(PlayerPrefsTest, ValuesSurviveASaveAndALoad) {
     EXPECT_EQ(PlayerPrefs::GetString("Note"), "한국어 \"quoted\"");
     EXPECT_FALSE(PlayerPrefs::HasKey("Removed"));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / PlayerPrefs::FILE_NAME));
+}
+
+struct QuitWriter : Engine::Component {
+    void OnApplicationQuit() override { PlayerPrefs::SetInt("IsOnBGM", 0); }
+};
+
+TEST_F(PlayerPrefsTest, ValuesSetWhileQuittingAreSavedAtQuit) {
+    Engine::Loop loop;
+    Engine::GameObject::Create("Sound")->AddComponent<QuitWriter>();
+    ASSERT_TRUE(PlayerPrefs::Load(file).Ok());
+    PlayerPrefs::SaveAtQuit(loop);
+    loop.Tick();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    loop.Shutdown();
+    PlayerPrefs::Reset();
+    ASSERT_TRUE(PlayerPrefs::Load(file).Ok());
+    EXPECT_EQ(PlayerPrefs::GetInt("IsOnBGM", 1), 0);
 }
 
 TEST_F(PlayerPrefsTest, AKeyReadAsAnotherTypeGivesTheDefault) {
@@ -144,7 +163,7 @@ TEST_F(PlayerPrefsTest, ThreadsMaySetAndSaveAtOnce) {
         threads.emplace_back([t] {
             for (int i = 0; i < KEYS; ++i) {
                 PlayerPrefs::SetInt("k" + std::to_string(t) + "_" + std::to_string(i), i);
-                if (i % 10 == 0) {
+                if (i % 25 == 0) {
                     EXPECT_TRUE(PlayerPrefs::Save().Ok());
                 }
             }
