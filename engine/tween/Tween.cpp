@@ -288,6 +288,13 @@ bool SequenceCore::AnimatesNested(const void* target) const {
     return false;
 }
 
+bool SequenceCore::NestedTargetDead() const {
+    for (const Item& item : _items) {
+        if (item.tween && !item.tween->killed && item.tween->TargetDead()) return true;
+    }
+    return false;
+}
+
 void SequenceCore::KillNested() {
     for (Item& item : _items) {
         if (item.tween && item.tween->IsActive()) item.tween->FinishKill();
@@ -327,8 +334,10 @@ void SequenceCore::ApplyLoopPosition(int loop, double seconds, bool backwards) {
         std::shared_ptr<TweenCore> tween = item.tween;
         if (tween->killed) continue;
         if (tween->TargetDead()) {
-            tween->FinishKill();
-            continue;
+            // A sequence does not go on without one of its targets.
+            KillNested();
+            FinishKill();
+            return;
         }
         double local = p - item.at;
         if (local < 0.0) {

@@ -144,8 +144,9 @@ public:
     void GotoElapsed(double seconds);
     /// Plays a nested tween at `seconds` on its own timeline (delay included).
     void GotoTimeline(double seconds, bool forward);
-    /// Whether the target is gone (the tween should die without completing).
-    bool TargetDead() const { return targetAlive && !targetAlive(); }
+    /// Whether a target is gone (the tween, or the sequence holding it, dies without
+    /// completing).
+    bool TargetDead() const { return (targetAlive && !targetAlive()) || NestedTargetDead(); }
     bool Animates(const void* target) const;
     void FinishKill();
 
@@ -154,6 +155,7 @@ public:
     /// Shows loop number `loop` at `seconds` into it; odd yoyo loops run `backwards`.
     virtual void ApplyLoopPosition(int loop, double seconds, bool backwards) = 0;
     virtual bool AnimatesNested(const void*) const { return false; }
+    virtual bool NestedTargetDead() const { return false; }
 
 protected:
     float Eased(float k) const;
@@ -220,6 +222,7 @@ public:
 
     void ApplyLoopPosition(int loop, double seconds, bool backwards) override;
     bool AnimatesNested(const void* target) const override;
+    bool NestedTargetDead() const override;
     void KillNested();
 
 private:

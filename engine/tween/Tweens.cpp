@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Await.h"
+#include "engine/ui/UiSystems.h"
+
 namespace Engine {
 
 namespace {
@@ -30,6 +33,7 @@ Ease Tweens::DefaultEase() { return State().defaultEase; }
 void Tweens::SetDefaultEase(Ease ease) { State().defaultEase = ease; }
 
 Tween Tweens::Adopt(std::shared_ptr<TweenCore> core) {
+    EnsureUiSystems();
     core->ease = State().defaultEase;
     State().active.push_back(core);
     return Tween(std::move(core));
@@ -96,6 +100,19 @@ void Tweens::KillAll(bool complete) {
             if (core->IsActive()) EndTween(*core);
         }
     }
+}
+
+void Tweens::Clear() {
+    for (const auto& core : State().active) {
+        core->killed = true;
+        core->onKill = nullptr;
+    }
+    State().active.clear();
+}
+
+Task<void> Tweens::WaitForCompletion(Tween tween) {
+    if (!tween.IsActive()) co_return;
+    co_await WaitUntil([tween] { return !tween.IsActive(); });
 }
 
 bool Tweens::IsTweening(const void* target) {

@@ -2,7 +2,8 @@
 // and kills them by target. Tweens run on engine time (Time::DeltaTime, so the engine's
 // TimeScale 0 freezes them) multiplied by the global TimeScale, which the game sets to its
 // game speed; a tween made with SetUpdate(true) ignores the engine's TimeScale.
-// A tween whose target is destroyed dies with it, without completing.
+// A tween whose target is destroyed dies with it, without completing; so does a sequence
+// holding such a tween.
 //
 //   Engine::Tweens::Value(0.0f, 1.0f, 0.5f, [&](float v) { bar.SetFillAmount(v); });
 //   Engine::Tweens::Kill(&rect);  // every tween of that target
@@ -11,9 +12,20 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Task.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Color.h"
 
 namespace Engine {
+
+class CanvasGroup;
+class GameObject;
+class Graphic;
+class RectTransform;
+class SpriteRenderer;
+class Transform;
 
 class Tweens {
 public:
@@ -33,6 +45,35 @@ public:
     static Tween DelayedCall(float seconds, std::function<void()> callback);
     /// An empty sequence, started at the next tween phase.
     static Sequence CreateSequence();
+
+    // Shortcuts on engine objects. Each tween's target is the component (and its object), so
+    // Kill(component) or Kill(gameObject) reaches it, and it dies with the component.
+
+    /// World position.
+    static Tween Move(Transform* target, Vector3 to, float duration);
+    static Tween MoveX(Transform* target, float to, float duration);
+    static Tween MoveY(Transform* target, float to, float duration);
+    static Tween LocalMove(Transform* target, Vector3 to, float duration);
+    static Tween LocalMoveX(Transform* target, float to, float duration);
+    static Tween LocalMoveY(Transform* target, float to, float duration);
+    static Tween Scale(Transform* target, Vector3 to, float duration);
+    static Tween Scale(Transform* target, float to, float duration);
+    static Tween AnchorPos(RectTransform* target, Vector2 to, float duration);
+    static Tween AnchorPosX(RectTransform* target, float to, float duration);
+    static Tween AnchorPosY(RectTransform* target, float to, float duration);
+    static Tween SizeDelta(RectTransform* target, Vector2 to, float duration);
+    /// Colour of an image or text.
+    static Tween ColorTo(Graphic* target, Color to, float duration);
+    static Tween Fade(Graphic* target, float alpha, float duration);
+    static Tween ColorTo(SpriteRenderer* target, Color to, float duration);
+    static Tween Fade(SpriteRenderer* target, float alpha, float duration);
+    static Tween Fade(CanvasGroup* target, float alpha, float duration);
+
+    /// Finishes when the tween completes or is killed (checked in each task phase).
+    static Task<void> WaitForCompletion(Tween tween);
+
+    /// Drops every tween without running any callback (a new loop starting over).
+    static void Clear();
 
     /// Kills every tween animating `target` (a component or the object holding it), including
     /// sequences that animate it; returns how many were killed.
