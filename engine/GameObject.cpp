@@ -98,8 +98,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     float rotation = _transform->RotationZ();
     Vector3 scale = _transform->LossyScale();
     _world.SetParent(this, parent);
-    if (!worldPositionStays || _transform == nullptr)
+    if (_transform == nullptr)
         return;
+    if (!worldPositionStays) {
+        // The local values stay, but what they are relative to changed.
+        _transform->Changed();
+        return;
+    }
     if (parent == nullptr) {
         _transform->_localPosition = position;
         _transform->_localRotationZ = rotation;

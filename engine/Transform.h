@@ -75,7 +75,8 @@ public:
     Matrix LocalMatrix() const;
 
 protected:
-    /// Called after any local value changes; lets a derived transform refresh what it caches.
+    /// Called after any local value changes, and after the parent changes; lets a derived
+    /// transform refresh what it caches.
     virtual void Changed() {}
     /// Copies the local values of the transform this one replaces.
     virtual void CopyFrom(const Transform& other);

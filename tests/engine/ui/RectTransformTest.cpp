@@ -95,7 +95,6 @@ TEST_F(RectTransformTest, ChildrenKeepAnchoredPositionsWhenTheParentChanges) {
         Engine::GameObject::Create("Other")->AddComponent<RectTransform>();
     other->SetSizeDelta({100, 100});
     corner->gameObject()->SetParent(other->gameObject(), false);
-    corner->RefreshLayout();
     EXPECT_EQ(corner->AnchoredPosition(), (Vector2{-250, -250}));
     EXPECT_EQ(corner->LocalPosition().XY(), (Vector2{-200, -200}));
 }
