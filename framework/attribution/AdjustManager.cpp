@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/Connection.h"
 #include "engine/Log.h"
+#include "framework/ads/AdsManager.h"
 
 namespace TamselFramework::Attribution {
 
-struct AdjustManager::Hook {};
+struct AdjustManager::Hook {
+    Engine::Connection impression;
+};
 
 namespace {
 
@@ -52,7 +56,8 @@ bool AdjustManager::IsValidToken(std::string_view token) {
 
 AdjustManager::AdjustManager() : AdjustManager(LoadTokenResource()) {}
 
-AdjustManager::AdjustManager(const std::map<std::string, std::string>& tokens) : _sdk(std::make_shared<HeadlessAdjustSdk>()) {
+AdjustManager::AdjustManager(const std::map<std::string, std::string>& tokens)
+    : _sdk(std::make_shared<HeadlessAdjustSdk>()), _hook(std::make_unique<Hook>()) {
     LoadTokens(tokens);
 }
 
@@ -101,6 +106,11 @@ void AdjustManager::ReRequestAdsImpressionEvent(std::string_view key) {
 
 void AdjustManager::RequestAdsImpressionEvent() { ReRequestAdsImpressionEvent(AD_IMPRESSION); }
 
-void AdjustManager::Initialize() {}
+void AdjustManager::Initialize() {
+    // Finds or makes the ads component without initialising advertising.
+    auto& ads = Ads::AdsManager::Instance();
+    _hook->impression.Disconnect();
+    _hook->impression = ads.ImpressionAction.Connect([this] { RequestAdsImpressionEvent(); });
+}
 
 }  // namespace TamselFramework::Attribution

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/Loop.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/attribution/AirBridgeManager.h"
 #include "tests/framework/SettingsFolder.h"
 
 namespace {
@@ -109,6 +112,42 @@ TEST(AdjustManager, AMissingTokenAssetIsReportedByName) {
     AdjustManager manager;
     EXPECT_EQ(manager.EventCount(), 0u);
     EXPECT_TRUE(log.Contains("\"AdjustEventTokens\"", Engine::LogLevel::Error));
+}
+
+TEST(AdjustManager, InitializeTwiceLeavesOneImpressionSubscriptionWithoutStartingAds) {
+    Engine::Loop loop;
+    auto tokens = ShippedTokens();
+    AdjustManager manager(tokens);
+    auto sdk = std::make_shared<HeadlessAdjustSdk>();
+    manager.SetSdk(sdk);
+    manager.Initialize();
+    manager.Initialize();
+    auto& ads = TamselFramework::Ads::AdsManager::Instance();
+    EXPECT_FALSE(ads.IsInitialized());
+    EXPECT_EQ(ads.ImpressionAction.Count(), 1u);
+    ads.ImpressionAction.Raise();
+    ASSERT_EQ(sdk->Tracked().size(), 1u);
+    EXPECT_EQ(sdk->Tracked()[0].EventToken, tokens.at("ad_impression"));
+}
+
+TEST(AdjustManager, TheSingletonIsBuiltFromTheSettingsAsset) {
+    FrameworkTest::SettingsFolder folder;
+    Engine::Settings::SetFolder(FrameworkTest::ShippedSettings());
+    auto& manager = TamselFramework::Common::Singleton<AdjustManager>::Instance();
+    EXPECT_EQ(&manager, &AdjustManager::Instance());
+    EXPECT_EQ(manager.EventCount(), 97u);
+}
+
+TEST(AirBridgeManager, InitializeTwiceLeavesOneSubscriptionAndTracksTheCategory) {
+    Engine::Loop loop;
+    TamselFramework::Attribution::AirBridgeManager manager;
+    auto sdk = std::make_shared<TamselFramework::Attribution::HeadlessAirBridgeSdk>();
+    manager.SetSdk(sdk);
+    manager.Initialize();
+    manager.Initialize();
+    TamselFramework::Ads::AdsManager::Instance().ImpressionAction.Raise();
+    ASSERT_EQ(sdk->Tracked().size(), 1u);
+    EXPECT_EQ(sdk->Tracked()[0].Category, TamselFramework::Attribution::AirBridgeCategory::AD_IMPRESSION);
 }
 
 }  // namespace
