@@ -17,6 +17,16 @@ std::string Watermark::InfoText(BuildSetting::EMarket market, BuildSetting::EDep
     return text;
 }
 
+Watermark* Watermark::Create() {
+    if (BuildSetting::Deploy() == BuildSetting::EDeploy::SERVICE) return nullptr;
+    auto* object = Engine::GameObject::Create(TEMPLATE_NAME);
+    auto* watermark = object->AddComponent<Watermark>();
+    Engine::DontDestroyOnLoad(object);
+    return watermark;
+}
+
+void Watermark::SetView() { _info = InfoText(); }
+
 std::string Watermark::InfoText() {
     return InfoText(BuildSetting::Market(), BuildSetting::Deploy(), BuildSetting::ClientVersion(),
                     BuildSetting::BuildNumber(), BuildSetting::IFixVersion);

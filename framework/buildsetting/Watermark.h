@@ -1,21 +1,41 @@
 // The build-information overlay of every build that is not a service build: market, deploy level,
-// client version and build number, e.g. "[ GOOGLE, DEV, 1.2.0, #45 ]".
+// client version and build number, e.g. "[ GOOGLE, DEV, 1.2.0, #45 ]". It survives scene loads
+// and writes its text each time it is enabled.
 #pragma once
 #include <string>
 #include <string_view>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "framework/buildsetting/BuildSetting.h"
 
 namespace TamselFramework::BuildSetting {
 
-class Watermark {
+class Watermark final : public Engine::Component {
 public:
+    static constexpr const char* TEMPLATE_NAME = "Watermark";
+
+    /// Makes the overlay and keeps it across scene loads; nothing (null) in a SERVICE build.
+    static Watermark* Create();
+
+    /// Writes this build's information into the overlay's text.
+    void SetView();
+
+    /// The text the overlay shows.
+    const std::string& Info() const { return _info; }
+
     /// "[ market, deploy, version, #build ]", plus ", IFix #n" before the bracket when n > 0.
     static std::string InfoText(BuildSetting::EMarket market, BuildSetting::EDeploy deploy,
                                 std::string_view clientVersion, std::string_view buildNumber, int iFixVersion);
 
     /// The text for this build's settings.
     static std::string InfoText();
+
+protected:
+    void OnEnable() override { SetView(); }
+
+private:
+    std::string _info;
 };
 
 }  // namespace TamselFramework::BuildSetting

@@ -9,7 +9,9 @@
 #include <grpcpp/server_builder.h>
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
 #include "framework/buildsetting/Watermark.h"
 #include "framework/common/TamselFrameworkConfig.h"
 #include "tests/framework/SettingsFolder.h"
@@ -49,6 +51,36 @@ TEST(Watermark, InfoTextFollowsTheLoadedBuildAndIFixVersion) {
     EXPECT_EQ(Watermark::InfoText(), "[ GOOGLE, STAGE, 1.2.0, #45 ]");
     BuildSetting::IFixVersion = 3;
     EXPECT_EQ(Watermark::InfoText(), "[ GOOGLE, STAGE, 1.2.0, #45, IFix #3 ]");
+}
+
+TEST(Watermark, CreateShowsTheBuildOutsideServiceBuildsAndRefreshesOnEnable) {
+    struct Case {
+        const char* deploy;
+        const char* text;  // null: no overlay
+    };
+    const Case cases[] = {
+        {"DEV", "[ GOOGLE, DEV, 1.2.0, #45 ]"},
+        {"STAGE", "[ GOOGLE, STAGE, 1.2.0, #45 ]"},
+        {"SERVICE", nullptr},
+    };
+    for (const auto& c : cases) {
+        FrameworkTest::SettingsFolder folder;
+        folder.WriteBuildSetting(c.deploy);
+        Engine::Loop loop;
+        auto* watermark = Watermark::Create();
+        if (c.text == nullptr) {
+            EXPECT_EQ(watermark, nullptr);
+            EXPECT_EQ(Engine::FindObjectOfType<Watermark>(), nullptr);
+            continue;
+        }
+        ASSERT_NE(watermark, nullptr);
+        EXPECT_TRUE(watermark->gameObject()->IsKeptAcrossScenes());
+        EXPECT_EQ(watermark->Info(), c.text);
+        BuildSetting::IFixVersion = 2;
+        watermark->gameObject()->SetActive(false);
+        watermark->gameObject()->SetActive(true);
+        EXPECT_EQ(watermark->Info(), std::string(c.text).replace(std::string(c.text).size() - 2, 2, ", IFix #2 ]"));
+    }
 }
 
 TEST(BuildSetting, LoadsEveryFieldFromTheResource) {
