@@ -125,6 +125,12 @@ struct ExtensionMethods {
         Shuffle(list, Engine::Random::Cosmetic());
     }
 
+    /// The vertical normalised scroll position that brings a child into view: content top y `a`,
+    /// child y `b` (both in the content's space), and the heights of child, content and viewport.
+    /// Content no taller than the viewport cannot scroll and gives the top (1, or 0 reversed).
+    static float ScrollToIndexPosition(float contentY, float childY, float childHeight, float contentHeight,
+                                       float viewportHeight, bool isReverse);
+
     /// Sets an existing key's value, else adds the pair.
     template <typename Map, typename Key, typename Value>
     static void Upsert(Map& dictionary, Key&& key, Value&& value) {
