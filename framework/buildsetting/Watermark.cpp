@@ -1,5 +1,8 @@
 #include "framework/buildsetting/Watermark.h"
 
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
 namespace TamselFramework::BuildSetting {
 
 std::string Watermark::InfoText(BuildSetting::EMarket market, BuildSetting::EDeploy deploy,
@@ -19,8 +22,15 @@ std::string Watermark::InfoText(BuildSetting::EMarket market, BuildSetting::EDep
 
 Watermark* Watermark::Create() {
     if (BuildSetting::Deploy() == BuildSetting::EDeploy::SERVICE) return nullptr;
-    auto* object = Engine::GameObject::Create(TEMPLATE_NAME);
-    auto* watermark = object->AddComponent<Watermark>();
+    auto instance = Engine::Assets::Main().Instantiate(TEMPLATE_NAME);
+    if (!instance) return nullptr;  // the catalogue has logged the missing template
+    Engine::GameObject* object = instance->Get();
+    auto* watermark = object->GetComponent<Watermark>();
+    if (watermark == nullptr) {
+        Engine::Log::Error("[ Watermark ] the \"Watermark\" template has no Watermark component");
+        Engine::Assets::Main().Release(object);
+        return nullptr;
+    }
     Engine::DontDestroyOnLoad(object);
     return watermark;
 }

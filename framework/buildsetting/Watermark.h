@@ -15,7 +15,8 @@ class Watermark final : public Engine::Component {
 public:
     static constexpr const char* TEMPLATE_NAME = "Watermark";
 
-    /// Makes the overlay and keeps it across scene loads; nothing (null) in a SERVICE build.
+    /// Instantiates the "Watermark" template and keeps it across scene loads; nothing (null) in a
+    /// SERVICE build, or when the template is missing (logged).
     static Watermark* Create();
 
     /// Writes this build's information into the overlay's text.

@@ -9,10 +9,12 @@
 #include <grpcpp/server_builder.h>
 #include <gtest/gtest.h>
 
+#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "framework/buildsetting/Watermark.h"
+#include "framework/buildsetting/templates/WatermarkTemplate.h"
 #include "framework/common/TamselFrameworkConfig.h"
 #include "tests/framework/SettingsFolder.h"
 
@@ -63,6 +65,9 @@ TEST(Watermark, CreateShowsTheBuildOutsideServiceBuildsAndRefreshesOnEnable) {
         {"STAGE", "[ GOOGLE, STAGE, 1.2.0, #45 ]"},
         {"SERVICE", nullptr},
     };
+    if (!Engine::Assets::Main().IsValidKey(Watermark::TEMPLATE_NAME)) {
+        ASSERT_TRUE(TamselFramework::BuildSetting::RegisterWatermarkTemplate(Engine::Assets::Main()));
+    }
     for (const auto& c : cases) {
         FrameworkTest::SettingsFolder folder;
         folder.WriteBuildSetting(c.deploy);
@@ -74,6 +79,7 @@ TEST(Watermark, CreateShowsTheBuildOutsideServiceBuildsAndRefreshesOnEnable) {
             continue;
         }
         ASSERT_NE(watermark, nullptr);
+        EXPECT_EQ(watermark->gameObject()->Name(), "Watermark(Clone)");
         EXPECT_TRUE(watermark->gameObject()->IsKeptAcrossScenes());
         EXPECT_EQ(watermark->Info(), c.text);
         BuildSetting::IFixVersion = 2;
