@@ -35,7 +35,9 @@ Watermark* Watermark::Create() {
     return watermark;
 }
 
-void Watermark::SetView() { _info = InfoText(); }
+void Watermark::SetView() {
+    if (Engine::Text* text = TXT_Info.Get()) text->SetText(InfoText());
+}
 
 std::string Watermark::InfoText() {
     return InfoText(BuildSetting::Market(), BuildSetting::Deploy(), BuildSetting::ClientVersion(),

@@ -7,6 +7,8 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
 #include "framework/buildsetting/BuildSetting.h"
 
 namespace TamselFramework::BuildSetting {
@@ -19,11 +21,11 @@ public:
     /// SERVICE build, or when the template is missing (logged).
     static Watermark* Create();
 
-    /// Writes this build's information into the overlay's text.
+    /// Writes this build's information into TXT_Info.
     void SetView();
 
-    /// The text the overlay shows.
-    const std::string& Info() const { return _info; }
+    /// The text that shows the build information; wired by the template.
+    Engine::Ref<Engine::Text> TXT_Info;
 
     /// "[ market, deploy, version, #build ]", plus ", IFix #n" before the bracket when n > 0.
     static std::string InfoText(BuildSetting::EMarket market, BuildSetting::EDeploy deploy,
@@ -34,9 +36,6 @@ public:
 
 protected:
     void OnEnable() override { SetView(); }
-
-private:
-    std::string _info;
 };
 
 }  // namespace TamselFramework::BuildSetting

@@ -13,6 +13,10 @@
 
 #include "engine/Random.h"
 
+namespace Engine {
+class ScrollRect;
+}
+
 namespace TamselFramework::Common {
 
 /// An invalid argument, naming the parameter when there is one.
@@ -124,6 +128,10 @@ struct ExtensionMethods {
     static void Shuffle(List& list) {
         Shuffle(list, Engine::Random::Cosmetic());
     }
+
+    /// Scrolls a vertical scroll view so that child `index` of its content is in view (1 - the
+    /// position when `isReverse`). A bad index logs "Invalid index" and leaves the view alone.
+    static void ScrollToIndex(Engine::ScrollRect& scrollView, int index, bool isReverse);
 
     /// The vertical normalised scroll position that brings a child into view: content top y `a`,
     /// child y `b` (both in the content's space), and the heights of child, content and viewport.

@@ -81,11 +81,13 @@ TEST(Watermark, CreateShowsTheBuildOutsideServiceBuildsAndRefreshesOnEnable) {
         ASSERT_NE(watermark, nullptr);
         EXPECT_EQ(watermark->gameObject()->Name(), "Watermark(Clone)");
         EXPECT_TRUE(watermark->gameObject()->IsKeptAcrossScenes());
-        EXPECT_EQ(watermark->Info(), c.text);
+        ASSERT_TRUE(watermark->TXT_Info);
+        EXPECT_EQ(watermark->TXT_Info->GetText(), c.text);
         BuildSetting::IFixVersion = 2;
         watermark->gameObject()->SetActive(false);
         watermark->gameObject()->SetActive(true);
-        EXPECT_EQ(watermark->Info(), std::string(c.text).replace(std::string(c.text).size() - 2, 2, ", IFix #2 ]"));
+        EXPECT_EQ(watermark->TXT_Info->GetText(),
+                  std::string(c.text).replace(std::string(c.text).size() - 2, 2, ", IFix #2 ]"));
     }
 }
 
