@@ -147,6 +147,13 @@ Result<std::shared_ptr<NavMeshData>> NavMeshData::Build(const NavMeshBuildInput&
         for (int i = 0; i < 4; ++i) ToDetour(box.center + b2Mul(rot, corners[i]), &quad[i * 3]);
         rcMarkConvexPolyArea(&ctx, quad, 4, FLOOR_MIN, FLOOR_MAX, RC_NULL_AREA, *chf);
     }
+    for (const auto& outline : input.obstacleOutlines) {
+        if (outline.size() < 3) continue;
+        std::vector<float> poly(outline.size() * 3);
+        for (size_t i = 0; i < outline.size(); ++i) ToDetour(outline[i], &poly[i * 3]);
+        rcMarkConvexPolyArea(&ctx, poly.data(), static_cast<int>(outline.size()), FLOOR_MIN, FLOOR_MAX, RC_NULL_AREA,
+                             *chf);
+    }
     const int erosion = static_cast<int>(std::ceil(std::max(settings.agentRadius, 0.0f) / settings.cellSize));
     if (erosion > 0 && !rcErodeWalkableArea(&ctx, erosion, *chf)) return R::Fail("navigation mesh: erosion failed");
     if (!rcBuildDistanceField(&ctx, *chf)) return R::Fail("navigation mesh: distance field failed");

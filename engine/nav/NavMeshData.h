@@ -34,6 +34,8 @@ struct NavMeshBuildInput {
     /// Simple polygons (either winding) whose union is walkable.
     std::vector<std::vector<b2Vec2>> walkable;
     std::vector<NavMeshObstacleBox> obstacles;
+    /// Convex outlines that no agent may enter, for obstacles that are not plain boxes.
+    std::vector<std::vector<b2Vec2>> obstacleOutlines;
 
     /// Adds a walkable axis-aligned rectangle of full `size` around `center`.
     void AddRectangle(b2Vec2 center, b2Vec2 size);

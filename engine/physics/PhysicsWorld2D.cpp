@@ -40,7 +40,7 @@ void PhysicsWorld2D::SetTriggerCallbacks(TriggerCallback onEnter, TriggerCallbac
 }
 
 int PhysicsWorld2D::Create(const ColliderShape2D& shape, const ColliderPose2D& pose, int layer,
-                           bool isTrigger, std::uint64_t group) {
+                           bool isTrigger, std::uint64_t group, std::uint64_t order) {
     int id;
     if (!_free.empty()) {
         id = _free.back();
@@ -56,7 +56,7 @@ int PhysicsWorld2D::Create(const ColliderShape2D& shape, const ColliderPose2D& p
     s.enabled = true;
     s.isTrigger = isTrigger;
     s.layer = std::clamp(layer, 0, 31);
-    s.order = _nextOrder++;
+    s.order = order != 0 ? order : _nextOrder++;
     s.group = group;
     s.shape = shape;
     s.pose = pose;

@@ -65,9 +65,10 @@ public:
     void SetTriggerCallbacks(TriggerCallback onEnter, TriggerCallback onExit);
 
     /// Adds an enabled collider. `layer` is 0..31; colliders of one `group` (an object) never
-    /// form trigger pairs with each other. Returns its id.
+    /// form trigger pairs with each other. `order` ranks it in every result (unique per
+    /// collider; 0 takes the next of the world's own count). Returns its id.
     int Create(const ColliderShape2D& shape, const ColliderPose2D& pose, int layer, bool isTrigger,
-               std::uint64_t group);
+               std::uint64_t group, std::uint64_t order = 0);
     /// Removes a collider; its open trigger pairs end with exit events first.
     void Destroy(int id);
     /// A disabled collider is invisible to queries and triggers; disabling ends its pairs with
@@ -84,7 +85,7 @@ public:
     int Layer(int id) const;
     const ColliderShape2D& Shape(int id) const;
     const ColliderPose2D& Pose(int id) const;
-    /// Creation sequence of a live collider; the order every query result follows.
+    /// Rank of a live collider; the order every query result follows.
     std::uint64_t Order(int id) const;
     int Count() const { return _liveCount; }
 
