@@ -34,7 +34,8 @@ public:
     void SetSize(Vector2 size) { _size = size; }
     Vector2 Offset() const { return _offset; }
     void SetOffset(Vector2 offset) { _offset = offset; }
-    /// Outline points in the object's space; replaces the box when it has 3 or more.
+    /// Outline points in the object's space; replaces the box when it has 3 or more. A walkable
+    /// outline may be any simple polygon; a not-walkable one must be convex.
     const std::vector<Vector2>& Polygon() const { return _polygon; }
     void SetPolygon(std::vector<Vector2> points) { _polygon = std::move(points); }
 

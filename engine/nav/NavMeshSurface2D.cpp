@@ -36,8 +36,11 @@ Result<void> NavMeshSurface2D::Build() {
 }
 
 Task<void> NavMeshSurface2D::RebuildAsync() {
-    std::shared_ptr<const bool> done = NavMesh::RequestRebuild(this);
-    co_await WaitUntil([done] { return *done; });
+    const std::shared_ptr<const bool> done = NavMesh::RequestRebuild(this);
+    // The closure holds a plain pointer: GCC 12 may destroy a co_await operand's temporaries
+    // twice, which only trivially destructible captures survive. `done` outlives the wait.
+    const bool* finished = done.get();
+    co_await WaitUntil([finished] { return *finished; });
 }
 
 void NavMeshSurface2D::CompleteRequests(int count) { _completedRequests += count; }
