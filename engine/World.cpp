@@ -480,7 +480,7 @@ void World::RunUpdate() {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _behaviours[i];
         if (c != nullptr && c->_started && c->_enabledInHierarchy) {
-            CallHook(c, &Component::Update, "Update");
+            CallListed(i, &Component::Update, "Update");
         }
     }
 }
@@ -490,8 +490,25 @@ void World::RunLateUpdate() {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _behaviours[i];
         if (c != nullptr && c->_started && c->_enabledInHierarchy) {
-            CallHook(c, &Component::LateUpdate, "LateUpdate");
+            CallListed(i, &Component::LateUpdate, "LateUpdate");
         }
+    }
+}
+
+void World::CallListed(std::size_t index, void (Component::*hook)(), const char* name) {
+    // The hot path takes no handle: a component destroyed by its own hook leaves a null
+    // entry at `index` (the list is compacted only at the end of the frame).
+    Component* c = _behaviours[index];
+    try {
+        (c->*hook)();
+    } catch (const std::exception& e) {
+        Component* alive = _behaviours[index];
+        Log::Exception(std::string("[ Loop ] ") + name + " of " +
+                       (alive ? TypeName(*alive) + " on '" + alive->Name() + "'"
+                              : "a destroyed component") +
+                       " failed: " + e.what());
+    } catch (...) {
+        Log::Exception(std::string("[ Loop ] ") + name + " failed: unknown exception");
     }
 }
 

@@ -92,6 +92,7 @@ private:
     void Swap(std::unique_ptr<Scene> next);
     void Compact();
     void CallHook(Component* c, void (Component::*hook)(), const char* name);
+    void CallListed(std::size_t index, void (Component::*hook)(), const char* name);
     template <typename F>
     void Guarded(Component* c, const char* name, F&& f);
 

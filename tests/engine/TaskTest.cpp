@@ -151,3 +151,44 @@ TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndKeepsOrder) {
 }
 
 }  // namespace
+
+#include "engine/TaskCompletionSource.h"
+
+namespace {
+
+TEST_F(TaskTest, CompletionSourceResumesEveryWaiterInOrder) {
+    Engine::TaskCompletionSource<int> source;
+    auto wait = [&](std::string tag) -> Task<void> {
+        int v = co_await source.GetTask();
+        trace.Add(tag + "=" + std::to_string(v));
+    };
+    scope.Run(wait("a"));
+    scope.Run(wait("b"));
+    loop.RunHeadless(3);
+    EXPECT_EQ(trace.Joined(), "");
+    EXPECT_TRUE(source.TrySetResult(4));
+    EXPECT_EQ(trace.Joined(), "a=4 b=4") << "resumed inside the call that completes";
+    EXPECT_FALSE(source.TrySetResult(5));
+    Task<int> late = source.GetTask();
+    ASSERT_TRUE(late.IsDone()) << "a completed source finishes at once";
+    EXPECT_EQ(late.GetResult(), 4);
+
+    Engine::TaskCompletionSource<> failed;
+    Task<void> waiter = failed.GetTask();
+    failed.TrySetException(std::make_exception_ptr(std::runtime_error("closed")));
+    EXPECT_THROW(waiter.GetResult(), std::runtime_error);
+
+    // A waiter whose scope was cancelled is not resumed.
+    Engine::TaskCompletionSource<int> never;
+    {
+        Engine::Scope inner;
+        inner.Run([&]() -> Task<void> {
+            int v = co_await never.GetTask();
+            trace.Add("never=" + std::to_string(v));
+        }());
+    }
+    never.TrySetResult(1);
+    EXPECT_EQ(trace.Joined(), "a=4 b=4");
+}
+
+}  // namespace
