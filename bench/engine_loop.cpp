@@ -21,11 +21,16 @@ std::atomic<long> g_allocations{0};
 
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -37,13 +42,16 @@ struct Mover : Engine::Component {
 };
 
 Engine::Task<void> Wait(int ms) {
-    for (;;) co_await Engine::Delay(ms);
+    for (;;)
+        co_await Engine::Delay(ms);
 }
 
 void Measure(benchmark::State& state, Engine::Loop& loop) {
-    for (int i = 0; i < 120; ++i) loop.Tick();  // warm up: vectors reach their steady size
+    for (int i = 0; i < 120; ++i)
+        loop.Tick();  // warm up: vectors reach their steady size
     long before = g_allocations.load();
-    for (auto _ : state) loop.Tick();
+    for (auto _ : state)
+        loop.Tick();
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }

@@ -2,7 +2,7 @@
 // call Tick with a fixed step (headless) or the wall clock (window).
 //
 // Phases, in order:
-//   FrameStart   clocks advance; scene loads step; main-thread queue drain
+//   FrameStart   clocks advance; the main-thread queue drains; scene loads step
 //   Input        pointer and key dispatch
 //   Update       Start of new components, then Update of components in creation order
 //   Tasks        task continuations and delayed calls due this frame, in creation order

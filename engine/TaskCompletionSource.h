@@ -31,13 +31,16 @@ public:
 
     template <typename... U>
     bool TrySetResult(U&&... value) {
-        if (_state->done) return false;
-        if constexpr (!std::is_void_v<T>) _state->value.emplace(std::forward<U>(value)...);
+        if (_state->done)
+            return false;
+        if constexpr (!std::is_void_v<T>)
+            _state->value.emplace(std::forward<U>(value)...);
         Complete();
         return true;
     }
     bool TrySetException(std::exception_ptr error) {
-        if (_state->done) return false;
+        if (_state->done)
+            return false;
         _state->error = std::move(error);
         Complete();
         return true;
@@ -59,8 +62,10 @@ private:
 
     static Task<T> Wait(std::shared_ptr<State> state) {
         co_await Detail::WaitListAwaiter(state->waiters, state->done);
-        if (state->error) std::rethrow_exception(state->error);
-        if constexpr (!std::is_void_v<T>) co_return *state->value;
+        if (state->error)
+            std::rethrow_exception(state->error);
+        if constexpr (!std::is_void_v<T>)
+            co_return *state->value;
     }
 
     std::shared_ptr<State> _state;

@@ -503,10 +503,10 @@ void World::CallListed(std::size_t index, void (Component::*hook)(), const char*
         (c->*hook)();
     } catch (const std::exception& e) {
         Component* alive = _behaviours[index];
-        Log::Exception(std::string("[ Loop ] ") + name + " of " +
-                       (alive ? TypeName(*alive) + " on '" + alive->Name() + "'"
-                              : "a destroyed component") +
-                       " failed: " + e.what());
+        Log::Exception(
+            std::string("[ Loop ] ") + name + " of " +
+            (alive ? TypeName(*alive) + " on '" + alive->Name() + "'" : "a destroyed component") +
+            " failed: " + e.what());
     } catch (...) {
         Log::Exception(std::string("[ Loop ] ") + name + " failed: unknown exception");
     }

@@ -26,7 +26,9 @@ struct Session {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
         return static_cast<std::uint32_t>(seed >> 33);
     }
-    int Range(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo)); }
+    int Range(int lo, int hi) {
+        return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo));
+    }
     void Log(const std::string& what) {
         trace += std::to_string(Engine::Time::FrameCount());
         trace += ' ';
@@ -49,11 +51,13 @@ protected:
         });
         _connection = _s.waveCleared.Connect([this](int wave) {
             _s.Log("u" + std::to_string(_id) + " saw wave " + std::to_string(wave));
-            if (wave % 3 == 0) gameObject()->SetActive(false);
+            if (wave % 3 == 0)
+                gameObject()->SetActive(false);
         });
     }
     void OnEnable() override {
-        if (_started) StartCoroutine(Act(), "act");
+        if (_started)
+            StartCoroutine(Act(), "act");
         _started = true;
     }
     void OnDestroy() override { _s.Log("u" + std::to_string(_id) + " destroyed"); }
@@ -94,14 +98,20 @@ protected:
             auto* go = Engine::GameObject::Create("unit" + std::to_string(id), gameObject());
             go->AddComponent<Unit>(_s, id);
         }
-        if (frame % 600 == 0) _s.waveCleared.Raise(static_cast<int>(frame / 600));
+        if (frame % 600 == 0)
+            _s.waveCleared.Raise(static_cast<int>(frame / 600));
         if (frame % 1000 == 0) {
-            for (auto* child : gameObject()->Children()) child->SetActive(true);
+            for (auto* child : gameObject()->Children())
+                child->SetActive(true);
         }
-        if (frame % 1500 == 0) Engine::Time::SetTimeScale(0.0f);
-        if (frame % 1500 == 90) Engine::Time::SetTimeScale(0.5f);
-        if (frame % 1500 == 400) Engine::Time::SetTimeScale(1.0f);
-        if (frame % 250 == 0) gameObject()->GetScope().Run(Wave(static_cast<int>(frame)));
+        if (frame % 1500 == 0)
+            Engine::Time::SetTimeScale(0.0f);
+        if (frame % 1500 == 90)
+            Engine::Time::SetTimeScale(0.5f);
+        if (frame % 1500 == 400)
+            Engine::Time::SetTimeScale(1.0f);
+        if (frame % 250 == 0)
+            gameObject()->GetScope().Run(Wave(static_cast<int>(frame)));
     }
 
 private:
@@ -112,7 +122,8 @@ private:
     }
     Task<void> Wave(int wave) {
         std::vector<Task<int>> parts;
-        for (int i = 0; i < 3; ++i) parts.push_back(Part(wave, _s.Range(10, 400)));
+        for (int i = 0; i < 3; ++i)
+            parts.push_back(Part(wave, _s.Range(10, 400)));
         std::vector<int> done = co_await Engine::WhenAll(std::move(parts));
         _s.Log("wave " + std::to_string(wave) + " all " + std::to_string(done.size()));
     }
@@ -138,7 +149,8 @@ TEST(Determinism, TenThousandHeadlessFramesGiveTheSameTraceTwice) {
     // Leave handle slots and scheduler entries in a different state before the second run.
     {
         Engine::Loop noise;
-        for (int i = 0; i < 37; ++i) Engine::GameObject::Create("noise");
+        for (int i = 0; i < 37; ++i)
+            Engine::GameObject::Create("noise");
         noise.RunHeadless(3);
     }
     std::string second = RunSession();

@@ -136,3 +136,24 @@ TEST(Loop, ApplicationEventsReachActiveComponents) {
 }
 
 }  // namespace
+
+#include <thread>
+
+#include "engine/MainThreadQueue.h"
+
+namespace {
+
+TEST(Loop, DrainsTheMainThreadQueueAtFrameStart) {
+    Engine::Loop loop;
+    Trace trace;
+    auto update = loop.AddSystem(Phase::Update, [&] { trace.Add("update"); });
+    std::thread worker(
+        [&] { (void)Engine::MainThreadQueue::Main().Post([&] { trace.Add("posted"); }); });
+    worker.join();
+    EXPECT_EQ(trace.Joined(), "");
+    loop.Tick();
+    EXPECT_EQ(trace.Joined(), "posted update");
+    EXPECT_TRUE(Engine::MainThreadQueue::Main().IsMainThread());
+}
+
+}  // namespace

@@ -16,7 +16,8 @@ using EngineTest::Trace;
 
 std::string RootNames(const Engine::Scene& scene) {
     std::string out;
-    for (GameObject* go : scene.Roots()) out += (out.empty() ? "" : " ") + go->Name();
+    for (GameObject* go : scene.Roots())
+        out += (out.empty() ? "" : " ") + go->Name();
     return out;
 }
 
@@ -52,7 +53,10 @@ TEST_F(SceneManagerTest, SwapDestroysAllButKeptObjectsThenActivatesTheNewRoots) 
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "");
 
     int loaded = 0;
-    auto onLoaded = SceneManager::OnSceneLoaded([&](Engine::Scene& s) { trace.Add("loaded " + s.Name()); ++loaded; });
+    auto onLoaded = SceneManager::OnSceneLoaded([&](Engine::Scene& s) {
+        trace.Add("loaded " + s.Name());
+        ++loaded;
+    });
     loop.Tick();
     trace.Clear();
 

@@ -193,3 +193,25 @@ TEST_F(ScopeTest, FaultInADelayedCallIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScopeLifetime, AScopeMayOutliveItsLoop) {
+    Trace trace;
+    Engine::Scope scope;
+    {
+        Engine::Loop loop;
+        scope.Run(Outer(trace, "x"));
+        scope.Invoke("call", 1.0f, [&] { trace.Add("call"); });
+        loop.Tick();
+    }
+    EXPECT_FALSE(scope.IsInvoking());
+    EXPECT_EQ(scope.TaskCount(), 1) << "still owned, never to be resumed";
+    {
+        Engine::Loop next;  // a new loop does not pick up the old waits
+        next.RunHeadless(120);
+    }
+    EXPECT_EQ(trace.Joined(), "x.start x.inner-start");
+}
+
+}  // namespace
