@@ -1,7 +1,15 @@
 // Per-frame cost of the battle's physics queries and navigation agents, on a field the size of
 // a 15-wave stage (12 x 300 world units) with 40 obstacle boxes.
 //   bench_engine_physics_nav --benchmark_filter=Agents
+#include "engine/GameObject.h"
+#include "engine/Loop.h"
+#include "engine/Transform.h"
 #include "engine/nav/NavCrowd.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshModifier2D.h"
+#include "engine/nav/NavMeshSurface2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
@@ -84,6 +92,47 @@ void BM_Agents500(benchmark::State& state) { Agents(state, false); }
 void BM_Agents500Chasing(benchmark::State& state) { Agents(state, true); }
 BENCHMARK(BM_Agents500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Agents500Chasing)->Unit(benchmark::kMillisecond);
+
+// The same agents as components: a whole loop frame, with the transforms written back, the
+// colliders on the units following them, and the physics step.
+void BM_AgentObjects500Frame(benchmark::State& state) {
+    Loop loop;
+    const NavMeshBuildInput input = Battlefield();
+    GameObject::Create("floor")->AddComponent<NavMeshModifier2D>(NavArea::Walkable, Vector2{FIELD_WIDTH, FIELD_HEIGHT});
+    GameObject::Find("floor")->transform()->SetPosition({0, FIELD_HEIGHT / 2, 0});
+    for (const NavMeshObstacleBox& box : input.obstacles) {
+        GameObject* rock = GameObject::Create("rock");
+        rock->transform()->SetPosition({box.center.x, box.center.y, 0});
+        rock->AddComponent<NavMeshModifier2D>(NavArea::NotWalkable, Vector2{box.size.x, box.size.y});
+    }
+    GameObject::Create("NavMesh")->AddComponent<NavMeshSurface2D>()->Build();
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> x(-5.0f, 5.0f), dy(-4.0f, 4.0f);
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 500; ++i) {
+        const float y = 2.0f + 0.59f * static_cast<float>(i);
+        GameObject* unit = GameObject::Create("unit");
+        unit->transform()->SetPosition({x(rng), y, 0});
+        unit->AddComponent<CircleCollider2D>(0.3f);
+        NavAgentParams p;
+        p.speed = 2.0f;
+        p.radius = 0.3f;
+        agents.push_back(unit->AddComponent<NavMeshAgent>(p));
+        agents.back()->SetDestination({x(rng), y + dy(rng), 0});
+    }
+    loop.RunHeadless(30);
+    for (auto _ : state) {
+        for (NavMeshAgent* a : agents) {
+            if (a->RemainingDistance() < 0.1f) {
+                const Vector3 at = a->transform()->Position();
+                a->SetDestination({x(rng), at.y + dy(rng), 0});
+            }
+        }
+        loop.Tick();
+    }
+    state.SetLabel("per frame, 500 agent objects with colliders");
+}
+BENCHMARK(BM_AgentObjects500Frame)->Unit(benchmark::kMillisecond);
 
 // 1 000 circle overlaps (radius 1.5, as hit areas) against 500 unit colliders, and the
 // trigger step of 20 trigger areas among them.
