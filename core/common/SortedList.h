@@ -44,7 +44,8 @@ public:
     /// Removes the first item == `item` (a linear search); false when there is none.
     bool Remove(const T& item) {
         auto it = std::find(_list.begin(), _list.end(), item);
-        if (it == _list.end()) return false;
+        if (it == _list.end())
+            return false;
         _list.erase(it);
         return true;
     }

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/Time.h"
 
 namespace Quillmoor::System {
 namespace {
@@ -27,6 +29,18 @@ void Guarded(const char* what, F&& step) {
 GameFlowManager::GameFlowManager() = default;
 GameFlowManager::~GameFlowManager() = default;
 
+void GameFlowManager::Awake() {
+    if (Engine::Loop* loop = Engine::Loop::Current()) {
+        _physicsStep = loop->AddSystem(
+            Engine::Phase::Physics, [this] { FixedTick(Engine::Time::DeltaTime()); }, -1,
+            "GameFlowManager fixed step");
+    }
+}
+
+void GameFlowManager::Update() {
+    Tick(Engine::Time::DeltaTime());
+}
+
 void GameFlowManager::HandlerList::Add(UpdateCallback callback, UpdatePriority priority) {
     _handlers.push_back(std::make_shared<Entry>(Entry{{std::move(callback), priority}}));
     _isDirty = true;
@@ -47,8 +61,9 @@ bool GameFlowManager::HandlerList::Remove(const UpdateCallback& callback) {
 }
 
 bool GameFlowManager::HandlerList::Contains(const UpdateCallback& callback) const {
-    return std::any_of(_handlers.begin(), _handlers.end(),
-                       [&](const std::shared_ptr<Entry>& e) { return e->handler.UpdateCallback == callback; });
+    return std::any_of(_handlers.begin(), _handlers.end(), [&](const std::shared_ptr<Entry>& e) {
+        return e->handler.UpdateCallback == callback;
+    });
 }
 
 void GameFlowManager::HandlerList::Walk(float dt) {
@@ -69,7 +84,8 @@ void GameFlowManager::HandlerList::Walk(float dt) {
     _walk.assign(_handlers.begin(), _handlers.end());
     for (auto it = _walk.rbegin(); it != _walk.rend(); ++it) {
         Entry& entry = **it;
-        if (entry.removed) continue;
+        if (entry.removed)
+            continue;
         Guarded("update handler", [&] { entry.handler.UpdateCallback(dt); });
     }
     _walk.clear();
@@ -82,14 +98,17 @@ void GameFlowManager::Initialize() {
     SetUpdateSpeed(1.0f);
     _isPause = false;
     auto managed = UpdateCallback::Of<&GameFlowManager::ManagedUpdate>(this);
-    if (!_updateHandlers.Contains(managed)) AddUpdateHandler(managed, UpdatePriority::Normal);
+    if (!_updateHandlers.Contains(managed))
+        AddUpdateHandler(managed, UpdatePriority::Normal);
 }
 
 void GameFlowManager::AddUpdateHandler(UpdateCallback callback, UpdatePriority priority) {
     _updateHandlers.Add(std::move(callback), priority);
 }
 
-void GameFlowManager::RemoveUpdateHandler(const UpdateCallback& callback) { _updateHandlers.Remove(callback); }
+void GameFlowManager::RemoveUpdateHandler(const UpdateCallback& callback) {
+    _updateHandlers.Remove(callback);
+}
 
 void GameFlowManager::AddFixedUpdateHandler(UpdateCallback callback, UpdatePriority priority) {
     _fixedUpdateHandlers.Add(std::move(callback), priority);
@@ -99,26 +118,36 @@ void GameFlowManager::RemoveFixedUpdateHandler(const UpdateCallback& callback) {
     _fixedUpdateHandlers.Remove(callback);
 }
 
-void GameFlowManager::SetUpdateSpeed(float speed) { _updateSpeed = speed; }
+void GameFlowManager::SetUpdateSpeed(float speed) {
+    _updateSpeed = speed;
+    OnChangedUpdateSpeed.Raise(speed);
+}
 
-void GameFlowManager::SetUpdateDefaultSpeed(float speed) { _updateDefaultSpeed = speed; }
+void GameFlowManager::SetUpdateDefaultSpeed(float speed) {
+    _updateDefaultSpeed = speed;
+}
 
-void GameFlowManager::SetupDefaultUpdateSpeed() { SetUpdateSpeed(_updateDefaultSpeed); }
+void GameFlowManager::SetupDefaultUpdateSpeed() {
+    SetUpdateSpeed(_updateDefaultSpeed);
+}
 
 void GameFlowManager::Tick(float deltaTime) {
-    if (_isPause) return;
+    if (_isPause)
+        return;
     _scaledDt = deltaTime * _updateSpeed;
     _updateHandlers.Walk(_scaledDt);
 }
 
 void GameFlowManager::FixedTick(float deltaTime) {
-    if (_isPause) return;
+    if (_isPause)
+        return;
     _fixedUpdateHandlers.Walk(deltaTime * _updateSpeed);
 }
 
 void GameFlowManager::ManagedUpdate(float dt) {
     if (!_currentState) {
-        if (_stateQueue.empty()) return;
+        if (_stateQueue.empty())
+            return;
         _currentState = _stateQueue.back();
         _stateQueue.clear();
         auto entered = _currentState;
@@ -129,9 +158,11 @@ void GameFlowManager::ManagedUpdate(float dt) {
     std::size_t queued = _stateQueue.size();
     auto running = _currentState;
     Guarded("state Update", [&] { running->Update(dt); });
-    if (queued == 0) return;
+    if (queued == 0)
+        return;
     auto next = _stateQueue[queued - 1];
-    _stateQueue.erase(_stateQueue.begin(), _stateQueue.begin() + static_cast<std::ptrdiff_t>(queued));
+    _stateQueue.erase(_stateQueue.begin(),
+                      _stateQueue.begin() + static_cast<std::ptrdiff_t>(queued));
     Guarded("state Exit", [&] { running->Exit(); });
     _currentState = next;
     Guarded("state Enter", [&] { next->Enter(); });

@@ -1,4 +1,5 @@
-// The game's own frame loop and its flow-state queue.
+// The game's own frame loop and its flow-state queue: one component, made on first use of
+// GameFlowManager::Instance() and kept across scene changes.
 //
 // Game code does not run per-frame logic from engine hooks: it registers an update handler
 // here and receives the frame's delta time multiplied by the game speed, so speed 0 pauses
@@ -21,14 +22,20 @@
 #include <vector>
 
 #include "core/system/PrioritizedUpdateHandler.h"
+#include "core/system/SingletonComponent.h"
 #include "core/system/StateBase.h"
+#include "engine/Connection.h"
+#include "engine/Signal.h"
 
 namespace Quillmoor::System {
 
-class GameFlowManager {
+class GameFlowManager final : public SingletonComponent<GameFlowManager> {
 public:
     GameFlowManager();
-    ~GameFlowManager();
+    ~GameFlowManager() override;
+
+    /// Raised with the new game speed each time it is set.
+    static inline Engine::Signal<float> OnChangedUpdateSpeed;
 
     /// Empties the state queue, drops the current state, sets speed 1, resumes, and registers
     /// ManagedUpdate (once, however often this is called).
@@ -56,10 +63,12 @@ public:
     void Resume() { _isPause = false; }
     bool IsPaused() const { return _isPause; }
 
-    /// One frame: sorts the handlers if one was added, then calls each with deltaTime (seconds
-    /// of engine time) times the game speed. Does nothing while paused.
+    /// One frame, run from the component's Update with the engine's delta time: sorts the
+    /// handlers if one was added, then calls each with deltaTime (seconds) times the game
+    /// speed. Does nothing while paused.
     void Tick(float deltaTime);
-    /// One physics step over the fixed-step handlers; not stored in ScaledDt.
+    /// One physics step over the fixed-step handlers, run just before the engine's physics
+    /// step; not stored in ScaledDt.
     void FixedTick(float deltaTime);
 
     /// Creates a T, gives it `data` and queues it; it is entered later (see ManagedUpdate).
@@ -84,6 +93,10 @@ public:
     /// last are dropped without Enter or Exit, and the last is entered. States pushed during
     /// this run wait for the next one.
     void ManagedUpdate(float dt);
+
+protected:
+    void Awake() override;
+    void Update() override;
 
 private:
     struct Entry {
@@ -113,6 +126,7 @@ private:
     HandlerList _fixedUpdateHandlers;
     std::deque<std::shared_ptr<StateBase>> _stateQueue;
     std::shared_ptr<StateBase> _currentState;
+    Engine::Connection _physicsStep;
 };
 
 }  // namespace Quillmoor::System

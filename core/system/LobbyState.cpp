@@ -4,8 +4,12 @@
 
 namespace Quillmoor::System {
 
-void LobbyState::Enter() { Debug::Log("LobbyState OnEnter"); }
+void LobbyState::Enter() {
+    Debug::Log("LobbyState OnEnter");
+}
 void LobbyState::Update(float) {}
-void LobbyState::Exit() { Debug::Log("LobbyState OnExit"); }
+void LobbyState::Exit() {
+    Debug::Log("LobbyState OnExit");
+}
 
 }  // namespace Quillmoor::System

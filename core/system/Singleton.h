@@ -13,7 +13,8 @@ public:
     /// The single T, created with its parameterless constructor on the first call. Never null.
     static T& Instance() {
         std::lock_guard lock(_lock);
-        if (_instance == nullptr) _instance = new T();
+        if (_instance == nullptr)
+            _instance = new T();
         return *_instance;
     }
 

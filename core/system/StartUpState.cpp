@@ -4,8 +4,12 @@
 
 namespace Quillmoor::System {
 
-void StartUpState::Enter() { Debug::Log("StartUpState OnEnter"); }
+void StartUpState::Enter() {
+    Debug::Log("StartUpState OnEnter");
+}
 void StartUpState::Update(float) {}
-void StartUpState::Exit() { Debug::Log("StartUpState OnExit"); }
+void StartUpState::Exit() {
+    Debug::Log("StartUpState OnExit");
+}
 
 }  // namespace Quillmoor::System

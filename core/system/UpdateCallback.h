@@ -3,7 +3,8 @@
 // made from the same method and object are equal, as are two made from the same function;
 // a wrapped callable is equal only to its own copies.
 //
-//   flow->AddUpdateHandler(UpdateCallback::Of<&Projectile::ManagedUpdate>(this), UpdatePriority::Normal);
+//   flow->AddUpdateHandler(UpdateCallback::Of<&Projectile::ManagedUpdate>(this),
+//   UpdatePriority::Normal);
 //   flow->RemoveUpdateHandler(UpdateCallback::Of<&Projectile::ManagedUpdate>(this));
 #pragma once
 #include <functional>
@@ -40,7 +41,8 @@ public:
     }
 
     void operator()(float dt) const {
-        if (_thunk != nullptr) _thunk(*this, dt);
+        if (_thunk != nullptr)
+            _thunk(*this, dt);
     }
 
     explicit operator bool() const { return _thunk != nullptr; }

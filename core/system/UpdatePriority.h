@@ -4,6 +4,12 @@
 
 namespace Quillmoor::System {
 
-enum class UpdatePriority : std::int32_t { VeryHigh = 0, High = 1, Normal = 2, Low = 3, VeryLow = 4 };
+enum class UpdatePriority : std::int32_t {
+    VeryHigh = 0,
+    High = 1,
+    Normal = 2,
+    Low = 3,
+    VeryLow = 4
+};
 
 }  // namespace Quillmoor::System

@@ -3,8 +3,10 @@
 namespace Quillmoor::Common {
 
 std::vector<float> MathUtil::GeneratePositions(int count, float length) {
-    if (count <= 0) return {};
-    if (count == 1) return {0.0f};
+    if (count <= 0)
+        return {};
+    if (count == 1)
+        return {0.0f};
     std::vector<float> positions(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         positions[static_cast<std::size_t>(i)] =

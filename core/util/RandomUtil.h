@@ -31,20 +31,23 @@ public:
     /// A uniformly chosen item. Throws std::out_of_range when empty.
     template <typename T>
     static T GetRandomValue(const std::vector<T>& items) {
-        if (items.empty()) throw std::out_of_range("RandomUtil::GetRandomValue of an empty list");
+        if (items.empty())
+            throw std::out_of_range("RandomUtil::GetRandomValue of an empty list");
         return items[Index(items.size())];
     }
 
     /// A uniformly chosen item that is not among `exceptions`; T{} when none is left.
     template <typename T>
-    static T GetRandomValueWithException(const std::vector<T>& items, const std::vector<T>& exceptions) {
+    static T GetRandomValueWithException(const std::vector<T>& items,
+                                         const std::vector<T>& exceptions) {
         std::vector<T> candidates;
         for (const T& item : items) {
             if (std::find(exceptions.begin(), exceptions.end(), item) == exceptions.end()) {
                 candidates.push_back(item);
             }
         }
-        if (candidates.empty()) return T{};
+        if (candidates.empty())
+            return T{};
         return candidates[Index(candidates.size())];
     }
 
@@ -69,7 +72,8 @@ public:
         std::vector<T> pool = items;
         for (const T& exception : exceptions) {
             auto it = std::find(pool.begin(), pool.end(), exception);
-            if (it != pool.end()) pool.erase(it);
+            if (it != pool.end())
+                pool.erase(it);
         }
         return GetRandomList(pool, count);
     }

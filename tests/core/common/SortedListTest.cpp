@@ -26,7 +26,8 @@ struct ByRank {
 
 std::vector<std::string> Names(const SortedList<ActionPtr, ByRank>& list) {
     std::vector<std::string> names;
-    for (const auto& a : list) names.push_back(a->name);
+    for (const auto& a : list)
+        names.push_back(a->name);
     return names;
 }
 
@@ -45,7 +46,8 @@ TEST(SortedList, KeepsAscendingOrderWhateverTheInsertOrder) {
     };
     for (const auto& c : cases) {
         SortedList<int> list;
-        for (int v : c.added) list.Add(v);
+        for (int v : c.added)
+            list.Add(v);
         EXPECT_EQ(Items(list), c.expected);
         EXPECT_EQ(list.Count(), static_cast<int>(c.expected.size()));
     }
@@ -70,7 +72,8 @@ TEST(SortedList, AddOfAnEqualItemGoesBeforeTheEqualItemFound) {
     };
     for (const auto& c : cases) {
         SortedList<ActionPtr, ByRank> list;
-        for (auto [rank, name] : c.added) list.Add(std::make_shared<Action>(Action{rank, name}));
+        for (auto [rank, name] : c.added)
+            list.Add(std::make_shared<Action>(Action{rank, name}));
         EXPECT_EQ(Names(list), c.expected);
     }
 }
@@ -99,7 +102,8 @@ TEST(SortedList, ContainsMatchesByRankWhileRemoveMatchesTheObjectItself) {
 
 TEST(SortedList, RemoveTakesTheFirstEqualValue) {
     SortedList<int> list;
-    for (int v : {3, 1, 3, 2}) list.Add(v);
+    for (int v : {3, 1, 3, 2})
+        list.Add(v);
     EXPECT_TRUE(list.Remove(3));
     EXPECT_EQ(Items(list), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(list.Remove(7));

@@ -10,7 +10,9 @@
 
 #include "core/system/Debug.h"
 #include "core/system/LobbyState.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
 
 using namespace Quillmoor::System;
 
@@ -40,12 +42,14 @@ public:
     }
     void Enter() override {
         g_journal->Write(name, "Enter");
-        if (onEnter) onEnter();
+        if (onEnter)
+            onEnter();
     }
     void Update(float) override {
         ++updates;
         g_journal->Write(name, "Update");
-        if (onUpdate) onUpdate(updates);
+        if (onUpdate)
+            onUpdate(updates);
     }
     void Exit() override { g_journal->Write(name, "Exit"); }
 };
@@ -61,14 +65,15 @@ protected:
     void TearDown() override { g_journal = nullptr; }
     void Frame() {
         ++journal.frame;
-        flow.Tick(1.0f / 60.0f);
+        loop.Tick();
     }
     std::shared_ptr<ScriptedState> Push(const std::string& name) {
         return flow.PushState<ScriptedState>(std::string(name));
     }
 
     Journal journal;
-    GameFlowManager flow;
+    Engine::Loop loop;
+    GameFlowManager& flow = *Engine::GameObject::Create("flow")->AddComponent<GameFlowManager>();
 };
 
 }  // namespace
@@ -79,7 +84,8 @@ TEST_F(FlowFixture, PushWithNoCurrentStateEntersInTheNextRunWithoutAnUpdateFirst
     Frame();
     EXPECT_TRUE(flow.CheckState<ScriptedState>());
     Frame();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"0:A.Initialize", "1:A.Enter", "2:A.Update"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"0:A.Initialize", "1:A.Enter", "2:A.Update"}));
 }
 
 TEST_F(FlowFixture, PushDuringUpdateSwitchesAfterOneMoreUpdateInTheNextFrame) {
@@ -90,12 +96,12 @@ TEST_F(FlowFixture, PushDuringUpdateSwitchesAfterOneMoreUpdateInTheNextFrame) {
             g_journal->Write("A", "after push");
         }
     };
-    for (int i = 0; i < 4; ++i) Frame();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{
-                                 "0:A.Initialize", "1:A.Enter",
-                                 "2:A.Update", "2:B.Initialize", "2:A.after push",
-                                 "3:A.Update", "3:A.Exit", "3:B.Enter",
-                                 "4:B.Update"}));
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"0:A.Initialize", "1:A.Enter", "2:A.Update",
+                                        "2:B.Initialize", "2:A.after push", "3:A.Update",
+                                        "3:A.Exit", "3:B.Enter", "4:B.Update"}));
 }
 
 TEST_F(FlowFixture, PushFromOutsideTheLoopSwitchesInTheNextRun) {
@@ -104,10 +110,9 @@ TEST_F(FlowFixture, PushFromOutsideTheLoopSwitchesInTheNextRun) {
     Push("B");
     Frame();
     Frame();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{
-                                 "0:A.Initialize", "1:A.Enter", "1:B.Initialize",
-                                 "2:A.Update", "2:A.Exit", "2:B.Enter",
-                                 "3:B.Update"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"0:A.Initialize", "1:A.Enter", "1:B.Initialize",
+                                        "2:A.Update", "2:A.Exit", "2:B.Enter", "3:B.Update"}));
 }
 
 TEST_F(FlowFixture, PushDuringEnterWaitsForTheNextRun) {
@@ -116,10 +121,9 @@ TEST_F(FlowFixture, PushDuringEnterWaitsForTheNextRun) {
     Frame();
     Frame();
     Frame();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{
-                                 "0:A.Initialize", "1:A.Enter", "1:B.Initialize",
-                                 "2:A.Update", "2:A.Exit", "2:B.Enter",
-                                 "3:B.Update"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"0:A.Initialize", "1:A.Enter", "1:B.Initialize",
+                                        "2:A.Update", "2:A.Exit", "2:B.Enter", "3:B.Update"}));
 }
 
 // Two pushes between two runs: the running state exits once, the middle one is dropped
@@ -145,7 +149,8 @@ TEST_F(FlowFixture, TwoQueuedStatesExitTheRunningOneAndEnterTheLast) {
             expected = {"0:A.Initialize", "1:A.Enter", "1:Win.Initialize", "1:Defeat.Initialize",
                         "2:A.Update",     "2:A.Exit",  "2:Defeat.Enter",   "3:Defeat.Update"};
         } else {
-            expected = {"0:Win.Initialize", "0:Defeat.Initialize", "1:Defeat.Enter", "2:Defeat.Update"};
+            expected = {"0:Win.Initialize", "0:Defeat.Initialize", "1:Defeat.Enter",
+                        "2:Defeat.Update"};
         }
         EXPECT_EQ(journal.lines, expected) << c.title;
         EXPECT_TRUE(flow.CheckState<OtherState>()) << c.title;
@@ -180,18 +185,20 @@ TEST_F(FlowFixture, InitializeTwiceRegistersTheStateHandlerOnce) {
     Frame();
     Frame();
     Frame();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"0:A.Initialize", "1:A.Enter", "2:A.Update", "3:A.Update"}));
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"0:A.Initialize", "1:A.Enter", "2:A.Update",
+                                                       "3:A.Update"}));
 }
 
 TEST(LobbyState, LogsItsEntryAndExitThroughTheFacade) {
     Engine::Log::Capture capture;
     Quillmoor::Debug::SetEnabled(true);
-    GameFlowManager flow;
+    Engine::Loop loop;
+    GameFlowManager& flow = *Engine::GameObject::Create("flow")->AddComponent<GameFlowManager>();
     flow.Initialize();
     flow.PushState<LobbyState>();
-    flow.Tick(0.016f);
+    loop.Tick();
     flow.PushState<LobbyState>();
-    flow.Tick(0.016f);
+    loop.Tick();
     Quillmoor::Debug::SetEnabled(false);
     EXPECT_EQ(capture.Count("LobbyState OnEnter"), 2);
     EXPECT_EQ(capture.Count("LobbyState OnExit"), 1);

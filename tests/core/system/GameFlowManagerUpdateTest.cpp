@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
 
 using namespace Quillmoor::System;
 
@@ -23,9 +25,17 @@ struct Recorder {
     void Step(float dt) {
         calls->push_back(name);
         dts.push_back(dt);
-        if (during) during();
+        if (during)
+            during();
     }
     UpdateCallback Callback() { return UpdateCallback::Of<&Recorder::Step>(this); }
+};
+
+// A flow manager on its own object, driven by the real frame loop.
+struct FlowHarness {
+    Engine::Loop loop;
+    GameFlowManager* flow = Engine::GameObject::Create("flow")->AddComponent<GameFlowManager>();
+    void Frame(float dt) { loop.Tick(dt); }
 };
 
 }  // namespace
@@ -44,7 +54,9 @@ TEST(GameFlowManagerUpdate, RunsHandlersByPriorityAndEqualOnesLaterAddedFirst) {
           {"high", UpdatePriority::High}},
          {"veryHigh", "high", "normal", "low", "veryLow"}},
         {"equal priorities",
-         {{"a", UpdatePriority::Normal}, {"b", UpdatePriority::Normal}, {"c", UpdatePriority::Normal}},
+         {{"a", UpdatePriority::Normal},
+          {"b", UpdatePriority::Normal},
+          {"c", UpdatePriority::Normal}},
          {"c", "b", "a"}},
         {"mixed",
          {{"n1", UpdatePriority::Normal},
@@ -54,7 +66,8 @@ TEST(GameFlowManagerUpdate, RunsHandlersByPriorityAndEqualOnesLaterAddedFirst) {
          {"h2", "h1", "n2", "n1"}},
     };
     for (const auto& c : cases) {
-        GameFlowManager flow;
+        FlowHarness h;
+        GameFlowManager& flow = *h.flow;
         std::vector<std::string> calls;
         std::vector<Recorder> recorders;
         recorders.reserve(c.added.size());
@@ -62,10 +75,10 @@ TEST(GameFlowManagerUpdate, RunsHandlersByPriorityAndEqualOnesLaterAddedFirst) {
             recorders.push_back(Recorder{name, &calls, {}, {}});
             flow.AddUpdateHandler(recorders.back().Callback(), priority);
         }
-        flow.Tick(0.016f);
+        h.Frame(0.016f);
         EXPECT_EQ(calls, c.order) << c.title;
         calls.clear();
-        flow.Tick(0.016f);
+        h.Frame(0.016f);
         EXPECT_EQ(calls, c.order) << c.title << " (second frame)";
     }
 }
@@ -100,13 +113,14 @@ TEST(GameFlowManagerUpdate, HandlersGetEngineTimeTimesTheGameSpeed) {
          2.0f},
     };
     for (const auto& c : cases) {
-        GameFlowManager flow;
+        FlowHarness h;
+        GameFlowManager& flow = *h.flow;
         std::vector<std::string> calls;
         Recorder r{"r", &calls, {}, {}};
         flow.AddUpdateHandler(r.Callback(), UpdatePriority::Normal);
         c.setUp(flow);
         EXPECT_FLOAT_EQ(flow.UpdateSpeed(), c.expectedSpeed) << c.title;
-        flow.Tick(0.5f);
+        h.Frame(0.5f);
         ASSERT_EQ(r.dts.size(), 1u) << c.title;  // called even at speed 0
         EXPECT_FLOAT_EQ(r.dts[0], 0.5f * c.expectedSpeed) << c.title;
         EXPECT_FLOAT_EQ(flow.ScaledDt(), 0.5f * c.expectedSpeed) << c.title;
@@ -114,17 +128,18 @@ TEST(GameFlowManagerUpdate, HandlersGetEngineTimeTimesTheGameSpeed) {
 }
 
 TEST(GameFlowManagerUpdate, PauseSkipsWholeFramesAndKeepsTheLastScaledDt) {
-    GameFlowManager flow;
+    FlowHarness h;
+    GameFlowManager& flow = *h.flow;
     std::vector<std::string> calls;
     Recorder r{"r", &calls, {}, {}};
     flow.AddUpdateHandler(r.Callback(), UpdatePriority::Normal);
-    flow.Tick(0.25f);
+    h.Frame(0.25f);
     flow.Pause();
-    flow.Tick(1.0f);
+    h.Frame(1.0f);
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_FLOAT_EQ(flow.ScaledDt(), 0.25f);
     flow.Resume();
-    flow.Tick(0.5f);
+    h.Frame(0.5f);
     EXPECT_EQ(calls.size(), 2u);
     EXPECT_FLOAT_EQ(flow.ScaledDt(), 0.5f);
 }
@@ -139,71 +154,95 @@ TEST(GameFlowManagerUpdate, ChangesDuringTheWalkAreSafe) {
         std::vector<std::string> firstFrame;
         std::vector<std::string> secondFrame;
     } cases[] = {
-        {"a removes itself", "a",
-         [](GameFlowManager& f, std::vector<Recorder>& r) { f.RemoveUpdateHandler(r[0].Callback()); },
-         {"a", "b", "c"}, {"b", "c"}},
-        {"b removes c, not yet run", "b",
-         [](GameFlowManager& f, std::vector<Recorder>& r) { f.RemoveUpdateHandler(r[2].Callback()); },
-         {"a", "b"}, {"a", "b"}},
-        {"c removes a, already run", "c",
-         [](GameFlowManager& f, std::vector<Recorder>& r) { f.RemoveUpdateHandler(r[0].Callback()); },
-         {"a", "b", "c"}, {"b", "c"}},
-        {"a removes everyone", "a",
+        {"a removes itself",
+         "a",
          [](GameFlowManager& f, std::vector<Recorder>& r) {
-             for (auto& x : r) f.RemoveUpdateHandler(x.Callback());
+             f.RemoveUpdateHandler(r[0].Callback());
          },
-         {"a"}, {}},
-        {"b adds late", "b",
+         {"a", "b", "c"},
+         {"b", "c"}},
+        {"b removes c, not yet run",
+         "b",
+         [](GameFlowManager& f, std::vector<Recorder>& r) {
+             f.RemoveUpdateHandler(r[2].Callback());
+         },
+         {"a", "b"},
+         {"a", "b"}},
+        {"c removes a, already run",
+         "c",
+         [](GameFlowManager& f, std::vector<Recorder>& r) {
+             f.RemoveUpdateHandler(r[0].Callback());
+         },
+         {"a", "b", "c"},
+         {"b", "c"}},
+        {"a removes everyone",
+         "a",
+         [](GameFlowManager& f, std::vector<Recorder>& r) {
+             for (auto& x : r)
+                 f.RemoveUpdateHandler(x.Callback());
+         },
+         {"a"},
+         {}},
+        {"b adds late",
+         "b",
          [](GameFlowManager& f, std::vector<Recorder>& r) {
              f.AddUpdateHandler(r[3].Callback(), UpdatePriority::VeryHigh);
          },
-         {"a", "b", "c"}, {"late", "a", "b", "c"}},
-        {"a removes and re-adds c", "a",
+         {"a", "b", "c"},
+         {"late", "a", "b", "c"}},
+        {"a removes and re-adds c",
+         "a",
          [](GameFlowManager& f, std::vector<Recorder>& r) {
              f.RemoveUpdateHandler(r[2].Callback());
              f.AddUpdateHandler(r[2].Callback(), UpdatePriority::High);
          },
-         {"a", "b"}, {"c", "a", "b"}},
+         {"a", "b"},
+         {"c", "a", "b"}},
     };
     for (const auto& c : cases) {
-        GameFlowManager flow;
+        FlowHarness h;
+        GameFlowManager& flow = *h.flow;
         std::vector<std::string> calls;
         std::vector<Recorder> r;
-        for (const char* name : {"a", "b", "c", "late"}) r.push_back(Recorder{name, &calls, {}, {}});
-        for (int i = 2; i >= 0; --i) flow.AddUpdateHandler(r[static_cast<std::size_t>(i)].Callback(), UpdatePriority::High);
+        for (const char* name : {"a", "b", "c", "late"})
+            r.push_back(Recorder{name, &calls, {}, {}});
+        for (int i = 2; i >= 0; --i)
+            flow.AddUpdateHandler(r[static_cast<std::size_t>(i)].Callback(), UpdatePriority::High);
         bool acted = false;
         for (auto& x : r) {
             if (x.name == c.actor) {
                 x.during = [&, act = c.act] {
-                    if (acted) return;
+                    if (acted)
+                        return;
                     acted = true;
                     act(flow, r);
                 };
             }
         }
-        flow.Tick(0.016f);
+        h.Frame(0.016f);
         EXPECT_EQ(calls, c.firstFrame) << c.title;
         calls.clear();
-        flow.Tick(0.016f);
+        h.Frame(0.016f);
         EXPECT_EQ(calls, c.secondFrame) << c.title;
     }
 }
 
 TEST(GameFlowManagerUpdate, ACallbackAddedTwiceRunsTwiceAndOneRemoveDropsBoth) {
-    GameFlowManager flow;
+    FlowHarness h;
+    GameFlowManager& flow = *h.flow;
     std::vector<std::string> calls;
     Recorder twice{"twice", &calls, {}, {}};
     Recorder other{"other", &calls, {}, {}};
     flow.AddUpdateHandler(twice.Callback(), UpdatePriority::Normal);
     flow.AddUpdateHandler(other.Callback(), UpdatePriority::Normal);
     flow.AddUpdateHandler(twice.Callback(), UpdatePriority::Low);
-    flow.Tick(0.016f);
+    h.Frame(0.016f);
     EXPECT_EQ(calls, (std::vector<std::string>{"other", "twice", "twice"}));
 
     calls.clear();
     flow.RemoveUpdateHandler(UpdateCallback::Of<&Recorder::Step>(&twice));
     flow.RemoveUpdateHandler(UpdateCallback::Of<&Recorder::Step>(&twice));  // already gone: nothing
-    flow.Tick(0.016f);
+    h.Frame(0.016f);
     EXPECT_EQ(calls, std::vector<std::string>{"other"});
 
     // A wrapped lambda matches only its own copies.
@@ -211,16 +250,17 @@ TEST(GameFlowManagerUpdate, ACallbackAddedTwiceRunsTwiceAndOneRemoveDropsBoth) {
     auto lambda = UpdateCallback::From([&](float) { ++lambdaCalls; });
     flow.AddUpdateHandler(lambda, UpdatePriority::Normal);
     flow.RemoveUpdateHandler(UpdateCallback::From([&](float) { ++lambdaCalls; }));
-    flow.Tick(0.016f);
+    h.Frame(0.016f);
     EXPECT_EQ(lambdaCalls, 1);
     flow.RemoveUpdateHandler(lambda);
-    flow.Tick(0.016f);
+    h.Frame(0.016f);
     EXPECT_EQ(lambdaCalls, 1);
 }
 
 TEST(GameFlowManagerUpdate, AThrowingHandlerIsLoggedAndTheWalkGoesOn) {
     Engine::Log::Capture capture;
-    GameFlowManager flow;
+    FlowHarness h;
+    GameFlowManager& flow = *h.flow;
     std::vector<std::string> calls;
     Recorder before{"before", &calls, {}, {}};
     Recorder thrower{"thrower", &calls, {}, [] { throw std::runtime_error("boom"); }};
@@ -228,27 +268,29 @@ TEST(GameFlowManagerUpdate, AThrowingHandlerIsLoggedAndTheWalkGoesOn) {
     flow.AddUpdateHandler(before.Callback(), UpdatePriority::High);
     flow.AddUpdateHandler(thrower.Callback(), UpdatePriority::Normal);
     flow.AddUpdateHandler(after.Callback(), UpdatePriority::Low);
-    flow.Tick(0.016f);
-    flow.Tick(0.016f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"before", "thrower", "after", "before", "thrower", "after"}));
+    h.Frame(0.016f);
+    h.Frame(0.016f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"before", "thrower", "after", "before", "thrower",
+                                               "after"}));
     EXPECT_EQ(capture.Count("boom"), 2);
     EXPECT_TRUE(capture.Contains("boom", Engine::LogLevel::Error));
 }
 
-TEST(GameFlowManagerUpdate, FixedStepHandlersRunOnTheirOwnList) {
-    GameFlowManager flow;
+TEST(GameFlowManagerUpdate, FixedStepHandlersRunOnTheirOwnListBeforeThePhysicsStep) {
+    FlowHarness h;
+    GameFlowManager& flow = *h.flow;
     std::vector<std::string> calls;
     Recorder frame{"frame", &calls, {}, {}};
     Recorder fixed{"fixed", &calls, {}, {}};
     flow.AddUpdateHandler(frame.Callback(), UpdatePriority::Normal);
     flow.AddFixedUpdateHandler(fixed.Callback(), UpdatePriority::Normal);
     flow.SetUpdateSpeed(0.5f);
-    flow.Tick(0.1f);
-    flow.FixedTick(0.02f);
+    h.Frame(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"frame", "fixed"}));
-    EXPECT_FLOAT_EQ(fixed.dts.at(0), 0.01f);
+    ASSERT_EQ(fixed.dts.size(), 1u);
+    EXPECT_FLOAT_EQ(fixed.dts[0], 0.05f);
     EXPECT_FLOAT_EQ(flow.ScaledDt(), 0.05f);
     flow.RemoveFixedUpdateHandler(fixed.Callback());
-    flow.FixedTick(0.02f);
+    h.Frame(0.1f);
     EXPECT_EQ(fixed.dts.size(), 1u);
 }

@@ -29,8 +29,10 @@ TEST(SystemSingleton, CreatesOnceAndReturnsTheSameObjectPerType) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
         threads.emplace_back([&seen, i] { seen[i] = &Pool::Instance(); });
     }
-    for (auto& t : threads) t.join();
-    for (Pool* p : seen) EXPECT_EQ(p, &Pool::Instance());
+    for (auto& t : threads)
+        t.join();
+    for (Pool* p : seen)
+        EXPECT_EQ(p, &Pool::Instance());
     EXPECT_EQ(g_constructed.load(), 1);
 
     Pool::Instance().items = 3;

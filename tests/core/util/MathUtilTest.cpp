@@ -22,6 +22,7 @@ TEST(MathUtil, GeneratePositionsSpreadsEvenlyAroundZero) {
     for (const auto& c : cases) {
         std::vector<float> got = MathUtil::GeneratePositions(c.count, c.length);
         ASSERT_EQ(got.size(), c.expected.size()) << c.count;
-        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_FLOAT_EQ(got[i], c.expected[i]) << c.count;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_FLOAT_EQ(got[i], c.expected[i]) << c.count;
     }
 }

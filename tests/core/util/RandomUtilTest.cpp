@@ -18,18 +18,12 @@ TEST(RandomUtil, FlagForValueWalksTheRunningSums) {
         float value;
         int index;
     } cases[] = {
-        {{1, 1, 2}, 0.3f, 1},
-        {{1, 1, 2}, 0.6f, 2},
-        {{1, 1, 2}, 0.1f, 0},
-        {{1, 1, 2}, 1.0f, 0},  // exactly 1 falls back to 0
-        {{1, 1, 2}, 0.25f, 1}, // a boundary belongs to the next index
-        {{1, 1, 2}, 0.5f, 2},
-        {{7}, 0.9f, 0},
-        {{0}, 0.5f, 0},
+        {{1, 1, 2}, 0.3f, 1},  {{1, 1, 2}, 0.6f, 2},     {{1, 1, 2}, 0.1f, 0},
+        {{1, 1, 2}, 1.0f, 0},   // exactly 1 falls back to 0
+        {{1, 1, 2}, 0.25f, 1},  // a boundary belongs to the next index
+        {{1, 1, 2}, 0.5f, 2},  {{7}, 0.9f, 0},           {{0}, 0.5f, 0},
         {{0, 0, 0}, 0.5f, 0},  // no weight at all
-        {{0, 5}, 0.0f, 1},
-        {{30, 50, 20}, 0.79f, 1},
-        {{30, 50, 20}, 0.81f, 2},
+        {{0, 5}, 0.0f, 1},     {{30, 50, 20}, 0.79f, 1}, {{30, 50, 20}, 0.81f, 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RandomUtil::FlagForValue(c.weights, c.value), c.index)
@@ -42,7 +36,8 @@ TEST(RandomUtil, GetRandomFlagFollowsTheWeightsOfASeededStream) {
     std::vector<float> weights{1, 1, 2};
     std::array<int, 3> histogram{};
     constexpr int kDraws = 40000;
-    for (int i = 0; i < kDraws; ++i) ++histogram.at(static_cast<std::size_t>(RandomUtil::GetRandomFlag(weights)));
+    for (int i = 0; i < kDraws; ++i)
+        ++histogram.at(static_cast<std::size_t>(RandomUtil::GetRandomFlag(weights)));
     EXPECT_NEAR(histogram[0] / double(kDraws), 0.25, 0.015);
     EXPECT_NEAR(histogram[1] / double(kDraws), 0.25, 0.015);
     EXPECT_NEAR(histogram[2] / double(kDraws), 0.50, 0.015);
@@ -52,7 +47,8 @@ TEST(RandomUtil, GetRandomFlagFollowsTheWeightsOfASeededStream) {
     auto picks = [&](std::uint64_t seed) {
         Engine::Random::InitState(seed);
         std::vector<int> out;
-        for (int i = 0; i < 64; ++i) out.push_back(RandomUtil::GetRandomFlag(weights));
+        for (int i = 0; i < 64; ++i)
+            out.push_back(RandomUtil::GetRandomFlag(weights));
         return out;
     };
     EXPECT_EQ(picks(7), picks(7));
@@ -60,7 +56,8 @@ TEST(RandomUtil, GetRandomFlagFollowsTheWeightsOfASeededStream) {
 
     Engine::Random::InitState(1);
     int hits = 0;
-    for (int i = 0; i < kDraws; ++i) hits += RandomUtil::GetRandomFlag(0.3f) ? 1 : 0;
+    for (int i = 0; i < kDraws; ++i)
+        hits += RandomUtil::GetRandomFlag(0.3f) ? 1 : 0;
     EXPECT_NEAR(hits / double(kDraws), 0.3, 0.015);
     EXPECT_FALSE(RandomUtil::GetRandomFlag(0.0f));
 
@@ -98,7 +95,8 @@ TEST(RandomUtil, GetRandomListDrawsDistinctPositions) {
     bool reordered = false;
     for (std::uint64_t seed = 1; seed <= 20 && !reordered; ++seed) {
         Engine::Random::InitState(seed);
-        reordered = RandomUtil::GetRandomList(std::vector<int>{1, 2, 3, 4, 5}, 8) != std::vector<int>{1, 2, 3, 4, 5};
+        reordered = RandomUtil::GetRandomList(std::vector<int>{1, 2, 3, 4, 5}, 8) !=
+                    std::vector<int>{1, 2, 3, 4, 5};
     }
     EXPECT_TRUE(reordered);
 }
@@ -108,7 +106,8 @@ TEST(RandomUtil, ExceptionsLeaveTheRightCandidates) {
     std::set<std::vector<int>> seen;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         Engine::Random::InitState(seed);
-        std::vector<int> got = RandomUtil::GetRandomListWithException(std::vector<int>{1, 2, 2, 3}, 3, {2});
+        std::vector<int> got =
+            RandomUtil::GetRandomListWithException(std::vector<int>{1, 2, 2, 3}, 3, {2});
         std::vector<int> sorted = got;
         std::sort(sorted.begin(), sorted.end());
         ASSERT_EQ(sorted, (std::vector<int>{1, 2, 3}));
@@ -121,11 +120,8 @@ TEST(RandomUtil, ExceptionsLeaveTheRightCandidates) {
         std::vector<int> exceptions;
         std::set<int> possible;
     } cases[] = {
-        {{4, 5}, {4, 5}, {0}},
-        {{4, 5, 6}, {4}, {5, 6}},
-        {{4, 4, 5}, {4}, {5}},
-        {{}, {}, {0}},
-        {{9}, {}, {9}},
+        {{4, 5}, {4, 5}, {0}}, {{4, 5, 6}, {4}, {5, 6}}, {{4, 4, 5}, {4}, {5}},
+        {{}, {}, {0}},         {{9}, {}, {9}},
     };
     for (const auto& c : cases) {
         std::set<int> got;
@@ -140,7 +136,8 @@ TEST(RandomUtil, ExceptionsLeaveTheRightCandidates) {
 TEST(RandomUtil, GetRandomValuePicksEveryItemAndRefusesAnEmptyList) {
     std::set<int> got;
     Engine::Random::InitState(3);
-    for (int i = 0; i < 200; ++i) got.insert(RandomUtil::GetRandomValue(std::vector<int>{1, 2, 3}));
+    for (int i = 0; i < 200; ++i)
+        got.insert(RandomUtil::GetRandomValue(std::vector<int>{1, 2, 3}));
     EXPECT_EQ(got, (std::set<int>{1, 2, 3}));
     EXPECT_THROW(RandomUtil::GetRandomValue(std::vector<int>{}), std::out_of_range);
 }
