@@ -33,4 +33,15 @@ int RandomUtil::FlagForValue(std::span<const float> percents, float value) {
     return 0;
 }
 
+Engine::Vector2 RandomUtil::GetRandomVector2(float minX, float maxX, float minY, float maxY) {
+    float x = Engine::Random::Gameplay().Range(minX, maxX);
+    float y = Engine::Random::Gameplay().Range(minY, maxY);
+    return {x, y};
+}
+
+Engine::Vector3 RandomUtil::GetRandomVector3(float minX, float maxX, float minY, float maxY) {
+    Engine::Vector2 v = GetRandomVector2(minX, maxX, minY, maxY);
+    return {v.x, v.y, 0.0f};
+}
+
 }  // namespace Quillmoor::Common

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
 
 namespace Quillmoor::Common {
 
@@ -77,6 +79,11 @@ public:
         }
         return GetRandomList(pool, count);
     }
+
+    /// (range(minX, maxX), range(minY, maxY)), both ends possible; x is drawn first.
+    static Engine::Vector2 GetRandomVector2(float minX, float maxX, float minY, float maxY);
+    /// As GetRandomVector2, with z = 0.
+    static Engine::Vector3 GetRandomVector3(float minX, float maxX, float minY, float maxY);
 
 private:
     static std::size_t Index(std::size_t count) {

@@ -10,7 +10,22 @@
 // The first read may happen on a hub thread; the function-local static makes the one-time
 // creation safe across threads. The instance is never destroyed (it may hold engine handles
 // that die before static destructors run).
+//
+// SingletonObj<T>: one engine component, found in the loaded scenes or created on an object
+// named with T's full type name ("Tamsel.Network.Integration.IntegrationChannelProvider"),
+// kept across scene loads either way. Only a component it created itself gets Init(). If the
+// engine destroys it, the next read finds or creates another. Main thread only; no lock.
 #pragma once
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 namespace Tamsel::Network {
 
@@ -39,6 +54,51 @@ private:
         static_cast<Singleton*>(instance)->Init();
         return instance;
     }
+};
+
+template <typename T>
+class SingletonObj : public Engine::Component {
+public:
+    /// The live T, found or created on demand; null only when no engine loop runs.
+    static T* Instance() {
+        if (_instance.Get() == nullptr) {
+            _instance = Engine::Object::FindObjectOfType<T>();
+            if (_instance.Get() == nullptr) {
+                Engine::GameObject* holder = Engine::GameObject::Create(FullTypeName());
+                if (holder == nullptr)
+                    return nullptr;
+                T* made = holder->AddComponent<T>();
+                _instance = made;
+                static_cast<SingletonObj*>(made)->Init();
+            }
+        }
+        T* instance = _instance.Get();
+        if (instance != nullptr)
+            Engine::Object::DontDestroyOnLoad(instance->gameObject());
+        return instance;
+    }
+
+    /// T's name with its namespaces, dot-separated.
+    static std::string FullTypeName() {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> demangled(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+        std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
+        for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
+            name.replace(at, 2, ".");
+            ++at;
+        }
+        return name;
+    }
+
+protected:
+    SingletonObj() = default;
+
+    /// Called once on a component that Instance() created.
+    virtual void Init() {}
+
+private:
+    static inline Engine::Ref<T> _instance;
 };
 
 }  // namespace Tamsel::Network

@@ -141,3 +141,21 @@ TEST(RandomUtil, GetRandomValuePicksEveryItemAndRefusesAnEmptyList) {
     EXPECT_EQ(got, (std::set<int>{1, 2, 3}));
     EXPECT_THROW(RandomUtil::GetRandomValue(std::vector<int>{}), std::out_of_range);
 }
+
+TEST(RandomUtil, RandomVectorsStayInTheirBoxAndDrawXFirst) {
+    Engine::Random::InitState(11);
+    for (int i = 0; i < 500; ++i) {
+        Engine::Vector2 v = RandomUtil::GetRandomVector2(-1.0f, 1.0f, 2.0f, 3.0f);
+        EXPECT_TRUE(v.x >= -1.0f && v.x <= 1.0f && v.y >= 2.0f && v.y <= 3.0f);
+        Engine::Vector3 w = RandomUtil::GetRandomVector3(0.0f, 0.5f, -4.0f, -3.0f);
+        EXPECT_TRUE(w.x >= 0.0f && w.x <= 0.5f && w.y >= -4.0f && w.y <= -3.0f && w.z == 0.0f);
+    }
+    Engine::Random::InitState(12);
+    Engine::Vector2 v = RandomUtil::GetRandomVector2(0.0f, 10.0f, 100.0f, 110.0f);
+    Engine::Random::InitState(12);
+    float x = Engine::Random::Gameplay().Range(0.0f, 10.0f);
+    float y = Engine::Random::Gameplay().Range(100.0f, 110.0f);
+    EXPECT_EQ(v, Engine::Vector2(x, y));
+    // A degenerate box gives its one point.
+    EXPECT_EQ(RandomUtil::GetRandomVector2(2.0f, 2.0f, -1.0f, -1.0f), Engine::Vector2(2.0f, -1.0f));
+}
