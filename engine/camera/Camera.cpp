@@ -3,14 +3,20 @@
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
 #include "engine/Transform.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/UiSystems.h"
 
 namespace Engine {
 
-Camera::Camera() { EnsureUiSystems(); }
+Camera::Camera() {
+    ComponentRegistry<Camera>::Add(this);
+    EnsureUiSystems();
+}
+
+Camera::~Camera() { ComponentRegistry<Camera>::Remove(this); }
 
 Camera* Camera::Main() {
-    for (Camera* camera : FindObjectsOfType<Camera>()) {
+    for (Camera* camera : ComponentRegistry<Camera>::All()) {
         if (camera->_isMain && camera->IsActiveAndEnabled()) return camera;
     }
     return nullptr;

@@ -17,8 +17,10 @@ namespace Engine {
 class Camera : public Component {
 public:
     Camera();
+    ~Camera() override;
 
-    /// The first active and enabled camera marked as main, in creation order; null if none.
+    /// The first active and enabled camera marked as main, in the order cameras were made;
+    /// null if none.
     static Camera* Main();
 
     bool IsMainCamera() const { return _isMain; }

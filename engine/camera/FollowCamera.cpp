@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/UiSystems.h"
 
 namespace Engine {
@@ -13,7 +14,12 @@ std::uint64_t& EnableCounter() {
 }
 }  // namespace
 
-FollowCamera::FollowCamera() { EnsureUiSystems(); }
+FollowCamera::FollowCamera() {
+    ComponentRegistry<FollowCamera>::Add(this);
+    EnsureUiSystems();
+}
+
+FollowCamera::~FollowCamera() { ComponentRegistry<FollowCamera>::Remove(this); }
 
 void FollowCamera::OnEnable() { _enabledStamp = ++EnableCounter(); }
 
@@ -21,7 +27,7 @@ bool FollowCamera::IsLive() const { return Live() == this; }
 
 FollowCamera* FollowCamera::Live() {
     FollowCamera* best = nullptr;
-    for (FollowCamera* camera : FindObjectsOfType<FollowCamera>()) {
+    for (FollowCamera* camera : ComponentRegistry<FollowCamera>::All()) {
         if (!camera->IsActiveAndEnabled()) continue;
         if (best == nullptr || camera->_priority > best->_priority ||
             (camera->_priority == best->_priority && camera->_enabledStamp > best->_enabledStamp)) {
@@ -58,13 +64,16 @@ void FollowCamera::UpdateCameraState(float deltaTime) {
 }
 
 void FollowCamera::UpdateAll(Camera* main, float deltaTime) {
-    std::vector<Ref<FollowCamera>> cameras;
-    for (FollowCamera* camera : FindObjectsOfType<FollowCamera>()) cameras.emplace_back(camera);
+    // Reused between frames; an extension may make or destroy cameras while it runs.
+    static std::vector<Ref<FollowCamera>> cameras;
+    cameras.clear();
+    for (FollowCamera* camera : ComponentRegistry<FollowCamera>::All()) cameras.emplace_back(camera);
     for (auto& ref : cameras) {
         if (FollowCamera* camera = ref.Get(); camera && camera->IsActiveAndEnabled()) {
             camera->UpdateCameraState(deltaTime);
         }
     }
+    cameras.clear();
     FollowCamera* live = Live();
     if (live == nullptr || main == nullptr) return;
     main->transform()->SetPosition(live->_state.FinalPosition());

@@ -42,6 +42,7 @@ public:
 class FollowCamera : public Component {
 public:
     FollowCamera();
+    ~FollowCamera() override;
 
     Transform* Follow() const { return _follow.Get(); }
     void SetFollow(Transform* target) { _follow = target; }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystems.h"
 
@@ -26,7 +27,12 @@ bool Near(Vector3 a, Vector3 b) { return Near(a.x, b.x) && Near(a.y, b.y) && Nea
 
 }  // namespace
 
-Canvas::Canvas() { EnsureUiSystems(); }
+Canvas::Canvas() {
+    ComponentRegistry<Canvas>::Add(this);
+    EnsureUiSystems();
+}
+
+Canvas::~Canvas() { ComponentRegistry<Canvas>::Remove(this); }
 
 void Canvas::Awake() { GetRectTransform(); }
 
@@ -95,8 +101,11 @@ void Canvas::UpdateRootLayout() {
 }
 
 void Canvas::UpdateAllCanvases() {
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
-        if (canvas->Enabled() && canvas->IsRootCanvas()) canvas->UpdateRootLayout();
+    // Index loop: laying out never makes or destroys canvases, but stay safe if it did.
+    auto& all = ComponentRegistry<Canvas>::All();
+    for (size_t i = 0; i < all.size(); ++i) {
+        Canvas* canvas = all[i];
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvas->UpdateRootLayout();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -73,7 +74,8 @@ EventSystem& EventSystem::Current() {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
     std::vector<Hit> hits;
     int rootIndex = 0;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
+    std::vector<Canvas*> canvases = ComponentRegistry<Canvas>::All();
+    for (Canvas* canvas : canvases) {
         if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
         Camera* camera = canvas->EventCamera();
         Vector3 world{screen.x, screen.y, 0.0f};
