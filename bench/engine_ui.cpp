@@ -43,10 +43,12 @@ void BM_TweenPhase(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<float> values(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        Engine::Tweens::Value(0.0f, 1.0f, 1.0f, [&values, i](float v) { values[i] = v; })
-            .SetLoops(-1, Engine::LoopType::Yoyo);
+        Engine::Tweens::Value(0.0f, 1.0f, 1.0f, [&values, i](float v) {
+            values[i] = v;
+        }).SetLoops(-1, Engine::LoopType::Yoyo);
     }
-    for (auto _ : state) Engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);
+    for (auto _ : state)
+        Engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * count);
     Engine::Tweens::Clear();
 }
@@ -62,11 +64,13 @@ void BM_AnimatorPhase(benchmark::State& state) {
     std::vector<Engine::Connection> connections;
     int steps = 0;
     for (int i = 0; i < count; ++i) {
-        auto* animator = Engine::GameObject::Create("Unit")->AddComponent<Engine::Animator>(controller);
+        auto* animator =
+            Engine::GameObject::Create("Unit")->AddComponent<Engine::Animator>(controller);
         connections.push_back(animator->AddEventHandler("Step", [&steps](auto&) { ++steps; }));
     }
     loop.Tick();  // the clock now holds a frame's delta time
-    for (auto _ : state) Engine::Animator::UpdateAll();
+    for (auto _ : state)
+        Engine::Animator::UpdateAll();
     benchmark::DoNotOptimize(steps);
     state.SetItemsProcessed(state.iterations() * count);
 }

@@ -21,15 +21,19 @@ void AnimationCurve::AddKey(Keyframe key) {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (_keys.empty()) return 0.0f;
-    if (time <= _keys.front().time) return _keys.front().value;
-    if (time >= _keys.back().time) return _keys.back().value;
+    if (_keys.empty())
+        return 0.0f;
+    if (time <= _keys.front().time)
+        return _keys.front().value;
+    if (time >= _keys.back().time)
+        return _keys.back().value;
     auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
                                  [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     float span = b.time - a.time;
-    if (span <= 0.0f) return b.value;
+    if (span <= 0.0f)
+        return b.value;
     float s = (time - a.time) / span;
     float s2 = s * s;
     float s3 = s2 * s;

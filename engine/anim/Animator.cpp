@@ -55,14 +55,16 @@ bool Animator::HasState(int layer, std::string_view stateName) const {
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-    if (layer > 0) return {};
+    if (layer > 0)
+        return {};
     return _playback.CurrentStateInfo();
 }
 
 Connection Animator::AddEventHandler(std::string functionName,
                                      std::function<void(const AnimationEvent&)> handler) {
     auto& signal = _handlers[functionName];
-    if (!signal) signal = std::make_unique<Signal<const AnimationEvent&>>();
+    if (!signal)
+        signal = std::make_unique<Signal<const AnimationEvent&>>();
     return signal->Connect(std::move(handler));
 }
 
@@ -79,24 +81,30 @@ void Animator::Dispatch(const AnimationEvent& event) {
 }
 
 void Animator::Advance(float seconds) {
-    if (!_playback.Controller()) return;
+    if (!_playback.Controller())
+        return;
     const auto& states = _playback.Controller()->States();
     int state = _playback.CurrentState();
     float stateSpeed = state >= 0 ? states[static_cast<size_t>(state)].speed : 1.0f;
     double step = static_cast<double>(seconds) * _speed * std::max(0.0f, stateSpeed);
-    if (!(step > 0.0)) return;
+    if (!(step > 0.0))
+        return;
     Ref<Animator> self = this;
     _playback.Step(step, [this, &self](const AnimationEvent& e) {
-        if (self) Dispatch(e);
+        if (self)
+            Dispatch(e);
     });
-    if (self) SampleCurves();
+    if (self)
+        SampleCurves();
 }
 
 void Animator::SampleCurves() {
     int state = _playback.CurrentState();
-    if (state < 0) return;
+    if (state < 0)
+        return;
     const auto& clip = _playback.Controller()->States()[static_cast<size_t>(state)].clip;
-    if (!clip || clip->Bindings().empty()) return;
+    if (!clip || clip->Bindings().empty())
+        return;
     double length = clip->Length();
     double t = _playback.Time();
     if (length > 0.0) {
@@ -105,7 +113,8 @@ void Animator::SampleCurves() {
     for (const AnimationBinding& binding : clip->Bindings()) {
         GameObject* target =
             binding.path.empty() ? gameObject() : gameObject()->FindChild(binding.path);
-        if (target == nullptr) continue;
+        if (target == nullptr)
+            continue;
         float v = binding.curve.Evaluate(static_cast<float>(t));
         Transform* tr = target->transform();
         switch (binding.property) {
@@ -140,11 +149,14 @@ void Animator::SampleCurves() {
                 tr->SetLocalRotationZ(v);
                 break;
             case AnimatedProperty::CanvasGroupAlpha:
-                if (auto* group = target->GetComponent<CanvasGroup>()) group->SetAlpha(v);
+                if (auto* group = target->GetComponent<CanvasGroup>())
+                    group->SetAlpha(v);
                 break;
             case AnimatedProperty::ColorAlpha:
-                if (auto* graphic = target->GetComponent<Graphic>()) graphic->SetAlpha(v);
-                if (auto* sprite = target->GetComponent<SpriteRenderer>()) sprite->SetAlpha(v);
+                if (auto* graphic = target->GetComponent<Graphic>())
+                    graphic->SetAlpha(v);
+                if (auto* sprite = target->GetComponent<SpriteRenderer>())
+                    sprite->SetAlpha(v);
                 break;
             case AnimatedProperty::Active:
                 target->SetActive(v >= 0.5f);
@@ -157,12 +169,14 @@ void Animator::UpdateAll() {
     // Reused between frames; handlers may add or destroy animators while it runs.
     static std::vector<Ref<Animator>> snapshot;
     snapshot.clear();
-    for (Animator* animator : Registry()) snapshot.emplace_back(animator);
+    for (Animator* animator : Registry())
+        snapshot.emplace_back(animator);
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
     for (const Ref<Animator>& ref : snapshot) {
         Animator* animator = ref.Get();
-        if (animator == nullptr || !animator->IsActiveAndEnabled()) continue;
+        if (animator == nullptr || !animator->IsActiveAndEnabled())
+            continue;
         animator->Advance(animator->_updateMode == UpdateMode::UnscaledTime ? unscaled : scaled);
     }
     snapshot.clear();

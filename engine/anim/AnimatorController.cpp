@@ -15,13 +15,15 @@ AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<An
         return _states[existing];
     }
     _states.push_back({std::move(name), std::move(clip), speed});
-    if (_defaultState < 0) _defaultState = 0;
+    if (_defaultState < 0)
+        _defaultState = 0;
     return _states.back();
 }
 
 void AnimatorController::SetDefaultState(std::string_view name) {
     int index = FindState(name);
-    if (index >= 0) _defaultState = index;
+    if (index >= 0)
+        _defaultState = index;
 }
 
 void AnimatorController::AddParameter(std::string name, AnimatorParameterType type,
@@ -42,7 +44,8 @@ void AnimatorController::AddTransition(AnimatorTransition transition) {
 
 int AnimatorController::FindState(std::string_view name) const {
     for (size_t i = 0; i < _states.size(); ++i) {
-        if (_states[i].name == name) return static_cast<int>(i);
+        if (_states[i].name == name)
+            return static_cast<int>(i);
     }
     return -1;
 }

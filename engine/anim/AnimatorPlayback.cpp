@@ -18,15 +18,18 @@ void AnimatorPlayback::SetController(std::shared_ptr<const AnimatorController> c
     _time = 0.0;
     _firstStep = true;
     ++_playCount;
-    if (!_controller) return;
+    if (!_controller)
+        return;
     for (const AnimatorParameter& p : _controller->Parameters()) {
         _parameters.push_back({p.name, p.type, p.defaultValue});
     }
-    if (_controller->DefaultState() >= 0) EnterState(_controller->DefaultState(), 0.0);
+    if (_controller->DefaultState() >= 0)
+        EnterState(_controller->DefaultState(), 0.0);
 }
 
 float AnimatorPlayback::StateLength() const {
-    if (!_controller || _state < 0) return 0.0f;
+    if (!_controller || _state < 0)
+        return 0.0f;
     const AnimatorState& s = _controller->States()[_state];
     return s.clip ? s.clip->Length() : 0.0f;
 }
@@ -49,7 +52,8 @@ bool AnimatorPlayback::Play(std::string_view state, float normalizedTime) {
         return false;
     }
     if (normalizedTime == KEEP_TIME) {
-        if (index == _state) return true;
+        if (index == _state)
+            return true;
         normalizedTime = 0.0f;
     }
     const AnimatorState& s = _controller->States()[index];
@@ -60,7 +64,8 @@ bool AnimatorPlayback::Play(std::string_view state, float normalizedTime) {
 
 AnimatorStateInfo AnimatorPlayback::CurrentStateInfo() const {
     AnimatorStateInfo info;
-    if (!_controller || _state < 0) return info;
+    if (!_controller || _state < 0)
+        return info;
     const AnimatorState& s = _controller->States()[_state];
     info.name = s.name;
     info.length = StateLength();
@@ -72,7 +77,8 @@ AnimatorStateInfo AnimatorPlayback::CurrentStateInfo() const {
 }
 
 void AnimatorPlayback::Step(double seconds, const EventSink& sink) {
-    if (!_controller || _state < 0 || !(seconds > 0.0)) return;
+    if (!_controller || _state < 0 || !(seconds > 0.0))
+        return;
     const AnimatorState& s = _controller->States()[_state];
     const unsigned playAtStart = _playCount;
     const double t0 = _time;
@@ -91,28 +97,34 @@ void AnimatorPlayback::Step(double seconds, const EventSink& sink) {
         };
         if (!clip->IsLooping() || length <= 0.0) {
             for (const AnimationEvent& e : clip->Events()) {
-                if (_playCount != playAtStart) return;
-                if (inWindow(e.time) && sink) sink(e);
+                if (_playCount != playAtStart)
+                    return;
+                if (inWindow(e.time) && sink)
+                    sink(e);
             }
         } else {
             long firstLoop = static_cast<long>(std::floor(t0 / length)) - 1;
             long lastLoop = static_cast<long>(std::floor(t1 / length)) + 1;
             for (long k = std::max(0L, firstLoop); k <= lastLoop; ++k) {
                 for (const AnimationEvent& e : clip->Events()) {
-                    if (_playCount != playAtStart) return;
-                    if (inWindow(e.time + static_cast<double>(k) * length) && sink) sink(e);
+                    if (_playCount != playAtStart)
+                        return;
+                    if (inWindow(e.time + static_cast<double>(k) * length) && sink)
+                        sink(e);
                 }
             }
         }
     }
-    if (_playCount == playAtStart) TakeTransitions();
+    if (_playCount == playAtStart)
+        TakeTransitions();
 }
 
 bool AnimatorPlayback::ConditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
         const ParameterValue* p = FindParameter(c.parameter);
         bool value = p && p->value;
-        if ((c.mode == AnimatorCondition::Mode::If) != value) return false;
+        if ((c.mode == AnimatorCondition::Mode::If) != value)
+            return false;
     }
     return true;
 }
@@ -125,16 +137,23 @@ void AnimatorPlayback::TakeTransitions() {
     for (int pass = 0; pass < 2; ++pass) {
         for (const AnimatorTransition& t : _controller->Transitions()) {
             bool fromAny = t.from.empty();
-            if (pass == 0 ? !fromAny : (fromAny || t.from != current)) continue;
-            if (fromAny && t.to == current) continue;  // no transition to itself
-            if (!t.hasExitTime && t.conditions.empty()) continue;
-            if (t.hasExitTime && normalized + EVENT_EPSILON < t.exitTime) continue;
-            if (!ConditionsHold(t)) continue;
+            if (pass == 0 ? !fromAny : (fromAny || t.from != current))
+                continue;
+            if (fromAny && t.to == current)
+                continue;  // no transition to itself
+            if (!t.hasExitTime && t.conditions.empty())
+                continue;
+            if (t.hasExitTime && normalized + EVENT_EPSILON < t.exitTime)
+                continue;
+            if (!ConditionsHold(t))
+                continue;
             int target = _controller->FindState(t.to);
-            if (target < 0) continue;
+            if (target < 0)
+                continue;
             for (const AnimatorCondition& c : t.conditions) {
                 ParameterValue* p = FindParameter(c.parameter);
-                if (p && p->type == AnimatorParameterType::Trigger) p->value = false;
+                if (p && p->type == AnimatorParameterType::Trigger)
+                    p->value = false;
             }
             EnterState(target, 0.0);
             return;
@@ -144,7 +163,8 @@ void AnimatorPlayback::TakeTransitions() {
 
 AnimatorPlayback::ParameterValue* AnimatorPlayback::FindParameter(std::string_view name) {
     for (ParameterValue& p : _parameters) {
-        if (p.name == name) return &p;
+        if (p.name == name)
+            return &p;
     }
     return nullptr;
 }
@@ -152,7 +172,8 @@ AnimatorPlayback::ParameterValue* AnimatorPlayback::FindParameter(std::string_vi
 const AnimatorPlayback::ParameterValue* AnimatorPlayback::FindParameter(
     std::string_view name) const {
     for (const ParameterValue& p : _parameters) {
-        if (p.name == name) return &p;
+        if (p.name == name)
+            return &p;
     }
     return nullptr;
 }
@@ -170,10 +191,13 @@ bool AnimatorPlayback::GetBool(std::string_view name) const {
     return p && p->value;
 }
 
-void AnimatorPlayback::SetTrigger(std::string_view name) { SetBool(name, true); }
+void AnimatorPlayback::SetTrigger(std::string_view name) {
+    SetBool(name, true);
+}
 
 void AnimatorPlayback::ResetTrigger(std::string_view name) {
-    if (ParameterValue* p = FindParameter(name)) p->value = false;
+    if (ParameterValue* p = FindParameter(name))
+        p->value = false;
 }
 
 }  // namespace Engine

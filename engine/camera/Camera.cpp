@@ -13,11 +13,14 @@ Camera::Camera() {
     EnsureUiSystems();
 }
 
-Camera::~Camera() { ComponentRegistry<Camera>::Remove(this); }
+Camera::~Camera() {
+    ComponentRegistry<Camera>::Remove(this);
+}
 
 Camera* Camera::Main() {
     for (Camera* camera : ComponentRegistry<Camera>::All()) {
-        if (camera->_isMain && camera->IsActiveAndEnabled()) return camera;
+        if (camera->_isMain && camera->IsActiveAndEnabled())
+            return camera;
     }
     return nullptr;
 }
@@ -36,16 +39,16 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 p = transform()->Position();
     float halfHeight = _orthographicSize;
     float halfWidth = _orthographicSize * Aspect();
-    return {(world.x - p.x) / (2.0f * halfWidth) + 0.5f, (world.y - p.y) / (2.0f * halfHeight) + 0.5f,
-            world.z - p.z};
+    return {(world.x - p.x) / (2.0f * halfWidth) + 0.5f,
+            (world.y - p.y) / (2.0f * halfHeight) + 0.5f, world.z - p.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     Vector3 p = transform()->Position();
     float halfHeight = _orthographicSize;
     float halfWidth = _orthographicSize * Aspect();
-    return {p.x + (viewport.x - 0.5f) * 2.0f * halfWidth, p.y + (viewport.y - 0.5f) * 2.0f * halfHeight,
-            p.z + viewport.z};
+    return {p.x + (viewport.x - 0.5f) * 2.0f * halfWidth,
+            p.y + (viewport.y - 0.5f) * 2.0f * halfHeight, p.z + viewport.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {

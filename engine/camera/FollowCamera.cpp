@@ -19,16 +19,23 @@ FollowCamera::FollowCamera() {
     EnsureUiSystems();
 }
 
-FollowCamera::~FollowCamera() { ComponentRegistry<FollowCamera>::Remove(this); }
+FollowCamera::~FollowCamera() {
+    ComponentRegistry<FollowCamera>::Remove(this);
+}
 
-void FollowCamera::OnEnable() { _enabledStamp = ++EnableCounter(); }
+void FollowCamera::OnEnable() {
+    _enabledStamp = ++EnableCounter();
+}
 
-bool FollowCamera::IsLive() const { return Live() == this; }
+bool FollowCamera::IsLive() const {
+    return Live() == this;
+}
 
 FollowCamera* FollowCamera::Live() {
     FollowCamera* best = nullptr;
     for (FollowCamera* camera : ComponentRegistry<FollowCamera>::All()) {
-        if (!camera->IsActiveAndEnabled()) continue;
+        if (!camera->IsActiveAndEnabled())
+            continue;
         if (best == nullptr || camera->_priority > best->_priority ||
             (camera->_priority == best->_priority && camera->_enabledStamp > best->_enabledStamp)) {
             best = camera;
@@ -49,7 +56,8 @@ void FollowCamera::UpdateCameraState(float deltaTime) {
     }
     // Extensions may drop themselves or the camera; take handles first.
     std::vector<Ref<FollowCameraExtension>> extensions;
-    for (FollowCameraExtension* e : GetComponents<FollowCameraExtension>()) extensions.emplace_back(e);
+    for (FollowCameraExtension* e : GetComponents<FollowCameraExtension>())
+        extensions.emplace_back(e);
     for (CameraStage stage :
          {CameraStage::Body, CameraStage::Aim, CameraStage::Noise, CameraStage::Finalize}) {
         for (auto& ref : extensions) {
@@ -67,7 +75,8 @@ void FollowCamera::UpdateAll(Camera* main, float deltaTime) {
     // Reused between frames; an extension may make or destroy cameras while it runs.
     static std::vector<Ref<FollowCamera>> cameras;
     cameras.clear();
-    for (FollowCamera* camera : ComponentRegistry<FollowCamera>::All()) cameras.emplace_back(camera);
+    for (FollowCamera* camera : ComponentRegistry<FollowCamera>::All())
+        cameras.emplace_back(camera);
     for (auto& ref : cameras) {
         if (FollowCamera* camera = ref.Get(); camera && camera->IsActiveAndEnabled()) {
             camera->UpdateCameraState(deltaTime);
@@ -75,7 +84,8 @@ void FollowCamera::UpdateAll(Camera* main, float deltaTime) {
     }
     cameras.clear();
     FollowCamera* live = Live();
-    if (live == nullptr || main == nullptr) return;
+    if (live == nullptr || main == nullptr)
+        return;
     main->transform()->SetPosition(live->_state.FinalPosition());
     main->SetOrthographicSize(live->_state.orthographicSize);
 }

@@ -54,7 +54,8 @@ Vector2 Input::PointerPosition(int pointerId) {
 
 int Input::PointerCount() {
     int count = 0;
-    for (const auto& [id, p] : State().pointers) count += p.held ? 1 : 0;
+    for (const auto& [id, p] : State().pointers)
+        count += p.held ? 1 : 0;
     return count;
 }
 
@@ -63,7 +64,9 @@ void Input::SetSource(std::shared_ptr<IInputSource> source) {
     EnsureUiSystems();
 }
 
-IInputSource* Input::Source() { return State().source.get(); }
+IInputSource* Input::Source() {
+    return State().source.get();
+}
 
 void Input::BeginFrame() {
     for (auto& [id, p] : State().pointers) {

@@ -8,14 +8,15 @@
 namespace Engine {
 
 ScriptedInputSource::ScriptedInputSource(std::vector<PointerEvent> events) {
-    for (const PointerEvent& e : events) Add(e);
+    for (const PointerEvent& e : events)
+        Add(e);
 }
 
 void ScriptedInputSource::Add(PointerEvent event) {
     // Insert after every event due at the same time or earlier, so written order holds.
-    auto at = std::upper_bound(_events.begin() + static_cast<std::ptrdiff_t>(_next), _events.end(),
-                               event.time,
-                               [](double t, const PointerEvent& e) { return t < e.time; });
+    auto at =
+        std::upper_bound(_events.begin() + static_cast<std::ptrdiff_t>(_next), _events.end(),
+                         event.time, [](double t, const PointerEvent& e) { return t < e.time; });
     _events.insert(at, event);
 }
 
@@ -64,16 +65,20 @@ namespace {
 bool ReadNumbers(std::istringstream& in, std::vector<double>& numbers) {
     std::string word;
     while (in >> word) {
-        if (!word.empty() && word[0] == '#') break;
+        if (!word.empty() && word[0] == '#')
+            break;
         char* end = nullptr;
         double v = std::strtod(word.c_str(), &end);
-        if (end == word.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+        if (end == word.c_str() || *end != '\0' || !std::isfinite(v))
+            return false;
         numbers.push_back(v);
     }
     return true;
 }
 
-bool IsWholeNumber(double v) { return std::floor(v) == v && std::fabs(v) < 1e6; }
+bool IsWholeNumber(double v) {
+    return std::floor(v) == v && std::fabs(v) < 1e6;
+}
 
 }  // namespace
 
@@ -84,10 +89,12 @@ Result<ScriptedInputSource> ScriptedInputSource::Parse(std::string_view text) {
     int lineNumber = 0;
     while (std::getline(lines, line)) {
         ++lineNumber;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
         std::istringstream in(line);
         std::string timeText;
-        if (!(in >> timeText)) continue;  // blank or comment
+        if (!(in >> timeText))
+            continue;  // blank or comment
         auto fail = [&](const std::string& why) {
             return Result<ScriptedInputSource>::Fail("input script line " +
                                                      std::to_string(lineNumber) + ": " + why);
@@ -98,13 +105,17 @@ Result<ScriptedInputSource> ScriptedInputSource::Parse(std::string_view text) {
             return fail("the time '" + timeText + "' is not a number of seconds >= 0");
         }
         std::string kind;
-        if (!(in >> kind)) return fail("an event kind is missing after the time");
+        if (!(in >> kind))
+            return fail("an event kind is missing after the time");
         std::vector<double> n;
-        if (!ReadNumbers(in, n)) return fail("'" + kind + "' takes numbers only");
+        if (!ReadNumbers(in, n))
+            return fail("'" + kind + "' takes numbers only");
 
         auto pointerAt = [&](size_t index, int& pointer) {
-            if (n.size() <= index) return true;
-            if (!IsWholeNumber(n[index]) || n[index] < 0) return false;
+            if (n.size() <= index)
+                return true;
+            if (!IsWholeNumber(n[index]) || n[index] < 0)
+                return false;
             pointer = static_cast<int>(n[index]);
             return true;
         };
@@ -113,18 +124,25 @@ Result<ScriptedInputSource> ScriptedInputSource::Parse(std::string_view text) {
             if (n.size() != 2 && n.size() != 3) {
                 return fail("'" + kind + "' needs x y [pointer]");
             }
-            if (!pointerAt(2, pointer)) return fail("the pointer id must be a whole number >= 0");
+            if (!pointerAt(2, pointer))
+                return fail("the pointer id must be a whole number >= 0");
             Vector2 p{static_cast<float>(n[0]), static_cast<float>(n[1])};
-            if (kind == "down") source.Down(time, p, pointer);
-            if (kind == "move") source.Move(time, p, pointer);
-            if (kind == "up") source.Up(time, p, pointer);
-            if (kind == "tap") source.Tap(time, p, pointer);
+            if (kind == "down")
+                source.Down(time, p, pointer);
+            if (kind == "move")
+                source.Move(time, p, pointer);
+            if (kind == "up")
+                source.Up(time, p, pointer);
+            if (kind == "tap")
+                source.Tap(time, p, pointer);
         } else if (kind == "drag") {
             if (n.size() != 5 && n.size() != 6) {
                 return fail("'drag' needs x0 y0 x1 y1 seconds [pointer]");
             }
-            if (n[4] < 0.0) return fail("the drag's duration must be >= 0");
-            if (!pointerAt(5, pointer)) return fail("the pointer id must be a whole number >= 0");
+            if (n[4] < 0.0)
+                return fail("the drag's duration must be >= 0");
+            if (!pointerAt(5, pointer))
+                return fail("the pointer id must be a whole number >= 0");
             source.Drag(time, {static_cast<float>(n[0]), static_cast<float>(n[1])},
                         {static_cast<float>(n[2]), static_cast<float>(n[3])}, n[4], pointer);
         } else {
@@ -136,11 +154,13 @@ Result<ScriptedInputSource> ScriptedInputSource::Parse(std::string_view text) {
 
 Result<ScriptedInputSource> ScriptedInputSource::Load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return Result<ScriptedInputSource>::Fail("cannot read input script " + path);
+    if (!file)
+        return Result<ScriptedInputSource>::Fail("cannot read input script " + path);
     std::ostringstream text;
     text << file.rdbuf();
     auto parsed = Parse(text.str());
-    if (!parsed) return Result<ScriptedInputSource>::Fail(path + ": " + parsed.Error());
+    if (!parsed)
+        return Result<ScriptedInputSource>::Fail(path + ": " + parsed.Error());
     return parsed;
 }
 

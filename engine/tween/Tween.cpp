@@ -12,11 +12,21 @@ constexpr double TIME_EPSILON = 1e-6;
 
 // ---- Tween handle ----
 
-bool Tween::IsActive() const { return _core && _core->IsActive(); }
-bool Tween::IsComplete() const { return _core && _core->complete; }
-bool Tween::IsPlaying() const { return IsActive() && !_core->paused; }
-float Tween::Duration() const { return _core ? _core->duration : 0.0f; }
-float Tween::Elapsed() const { return _core ? static_cast<float>(_core->elapsed) : 0.0f; }
+bool Tween::IsActive() const {
+    return _core && _core->IsActive();
+}
+bool Tween::IsComplete() const {
+    return _core && _core->complete;
+}
+bool Tween::IsPlaying() const {
+    return IsActive() && !_core->paused;
+}
+float Tween::Duration() const {
+    return _core ? _core->duration : 0.0f;
+}
+float Tween::Elapsed() const {
+    return _core ? static_cast<float>(_core->elapsed) : 0.0f;
+}
 
 Tween& Tween::SetEase(Ease ease) {
     if (_core) {
@@ -47,57 +57,68 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (_core && !_core->started) _core->delay = std::max(0.0f, seconds);
+    if (_core && !_core->started)
+        _core->delay = std::max(0.0f, seconds);
     return *this;
 }
 
 Tween& Tween::SetUpdate(bool ignoreEngineTimeScale) {
-    if (_core) _core->ignoreEngineTimeScale = ignoreEngineTimeScale;
+    if (_core)
+        _core->ignoreEngineTimeScale = ignoreEngineTimeScale;
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
-    if (_core && !_core->started) _core->relative = relative;
+    if (_core && !_core->started)
+        _core->relative = relative;
     return *this;
 }
 
 Tween& Tween::SetTimeScale(float scale) {
-    if (_core) _core->timeScale = std::max(0.0f, scale);
+    if (_core)
+        _core->timeScale = std::max(0.0f, scale);
     return *this;
 }
 
 Tween& Tween::SetId(const void* target) {
-    if (_core) _core->targetId = target;
+    if (_core)
+        _core->targetId = target;
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (_core) _core->onComplete = std::move(callback);
+    if (_core)
+        _core->onComplete = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (_core) _core->onUpdate = std::move(callback);
+    if (_core)
+        _core->onUpdate = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
-    if (_core) _core->onKill = std::move(callback);
+    if (_core)
+        _core->onKill = std::move(callback);
     return *this;
 }
 
 void Tween::Kill(bool complete) {
-    if (!IsActive()) return;
+    if (!IsActive())
+        return;
     if (complete) {
         Complete();
         return;
     }
-    if (auto* seq = dynamic_cast<SequenceCore*>(_core.get())) seq->KillNested();
+    if (auto* seq = dynamic_cast<SequenceCore*>(_core.get()))
+        seq->KillNested();
     _core->FinishKill();
 }
 
 void Tween::Complete() {
-    if (!IsActive()) return;
+    if (!IsActive())
+        return;
     std::shared_ptr<TweenCore> keep = _core;
     if (!keep->started) {
         keep->started = true;
@@ -114,38 +135,45 @@ void Tween::Complete() {
 }
 
 void Tween::Pause() {
-    if (_core) _core->paused = true;
+    if (_core)
+        _core->paused = true;
 }
 
 void Tween::Play() {
-    if (_core) _core->paused = false;
+    if (_core)
+        _core->paused = false;
 }
 
 // ---- TweenCore ----
 
 double TweenCore::FullDuration() const {
-    if (loops < 0) return -1.0;
+    if (loops < 0)
+        return -1.0;
     return static_cast<double>(duration) * loops;
 }
 
 double TweenCore::TimelineDuration() const {
     double full = FullDuration();
-    if (full < 0) full = duration;
+    if (full < 0)
+        full = duration;
     return delay + full;
 }
 
 float TweenCore::Eased(float k) const {
-    if (ease == Ease::Custom) return customEase ? customEase(k) : k;
+    if (ease == Ease::Custom)
+        return customEase ? customEase(k) : k;
     return EaseValue(ease, k);
 }
 
 bool TweenCore::Animates(const void* target) const {
-    if (target == nullptr) return false;
+    if (target == nullptr)
+        return false;
     return targetId == target || ownerId == target || AnimatesNested(target);
 }
 
 void TweenCore::FinishKill() {
-    if (killed) return;
+    if (killed)
+        return;
     killed = true;
     if (onKill) {
         auto callback = std::move(onKill);
@@ -176,7 +204,8 @@ void TweenCore::GotoElapsed(double seconds) {
 
 void TweenCore::GotoTimeline(double seconds, bool /*forward*/) {
     if (seconds < delay - TIME_EPSILON) {
-        if (started) GotoElapsed(0.0);
+        if (started)
+            GotoElapsed(0.0);
         return;
     }
     if (!started) {
@@ -188,10 +217,12 @@ void TweenCore::GotoTimeline(double seconds, bool /*forward*/) {
 }
 
 bool TweenCore::Advance(double dt) {
-    if (!IsActive() || paused) return complete;
+    if (!IsActive() || paused)
+        return complete;
     if (delayElapsed < delay) {
         delayElapsed += dt;
-        if (delayElapsed < delay - TIME_EPSILON) return false;
+        if (delayElapsed < delay - TIME_EPSILON)
+            return false;
         dt = delayElapsed - delay;
         delayElapsed = delay;
     }
@@ -201,11 +232,13 @@ bool TweenCore::Advance(double dt) {
     }
     elapsed += dt;
     GotoElapsed(elapsed);
-    if (killed) return false;
+    if (killed)
+        return false;
     if (onUpdate) {
         auto callback = onUpdate;
         callback();
-        if (killed) return false;
+        if (killed)
+            return false;
     }
     double full = FullDuration();
     if (full >= 0 && elapsed >= full - TIME_EPSILON) {
@@ -246,7 +279,8 @@ Sequence& Sequence::Join(Tween tween) {
 }
 
 Sequence& Sequence::Insert(float atSeconds, Tween tween) {
-    if (auto* seq = Seq(); seq && tween.Core()) seq->Add(std::max(0.0f, atSeconds), tween.Core());
+    if (auto* seq = Seq(); seq && tween.Core())
+        seq->Add(std::max(0.0f, atSeconds), tween.Core());
     return *this;
 }
 
@@ -259,19 +293,23 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (auto* seq = Seq()) seq->AddCallback(seq->appendAt, std::move(callback));
+    if (auto* seq = Seq())
+        seq->AddCallback(seq->appendAt, std::move(callback));
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
-    if (auto* seq = Seq()) seq->AddCallback(std::max(0.0f, atSeconds), std::move(callback));
+    if (auto* seq = Seq())
+        seq->AddCallback(std::max(0.0f, atSeconds), std::move(callback));
     return *this;
 }
 
 void SequenceCore::Add(double at, std::shared_ptr<TweenCore> tween) {
-    if (!tween->IsActive() || tween->nested || tween.get() == this) return;
+    if (!tween->IsActive() || tween->nested || tween.get() == this)
+        return;
     tween->nested = true;
-    if (tween->loops < 0) tween->loops = 1;
+    if (tween->loops < 0)
+        tween->loops = 1;
     duration = std::max(duration, static_cast<float>(at + tween->TimelineDuration()));
     _items.push_back({at, std::move(tween), nullptr, false});
 }
@@ -283,21 +321,24 @@ void SequenceCore::AddCallback(double at, std::function<void()> callback) {
 
 bool SequenceCore::AnimatesNested(const void* target) const {
     for (const Item& item : _items) {
-        if (item.tween && item.tween->Animates(target)) return true;
+        if (item.tween && item.tween->Animates(target))
+            return true;
     }
     return false;
 }
 
 bool SequenceCore::NestedTargetDead() const {
     for (const Item& item : _items) {
-        if (item.tween && !item.tween->killed && item.tween->TargetDead()) return true;
+        if (item.tween && !item.tween->killed && item.tween->TargetDead())
+            return true;
     }
     return false;
 }
 
 void SequenceCore::KillNested() {
     for (Item& item : _items) {
-        if (item.tween && item.tween->IsActive()) item.tween->FinishKill();
+        if (item.tween && item.tween->IsActive())
+            item.tween->FinishKill();
     }
 }
 
@@ -312,14 +353,16 @@ void SequenceCore::ApplyLoopPosition(int loop, double seconds, bool backwards) {
                 }
             }
         }
-        for (Item& item : _items) item.completedThisPass = false;
+        for (Item& item : _items)
+            item.completedThisPass = false;
         _lastPosition = backwards ? duration + 1.0 : -1.0;
         _lastLoop = loop;
     }
     double previous = _lastPosition;
     _lastPosition = p;
     for (size_t i = 0; i < _items.size(); ++i) {
-        if (killed) return;
+        if (killed)
+            return;
         Item& item = _items[i];
         if (!item.tween) {
             // Callbacks fire on forward passes only, once per pass.
@@ -327,12 +370,14 @@ void SequenceCore::ApplyLoopPosition(int loop, double seconds, bool backwards) {
                 !item.completedThisPass) {
                 item.completedThisPass = true;
                 auto callback = item.callback;
-                if (callback) callback();
+                if (callback)
+                    callback();
             }
             continue;
         }
         std::shared_ptr<TweenCore> tween = item.tween;
-        if (tween->killed) continue;
+        if (tween->killed)
+            continue;
         if (tween->TargetDead()) {
             // A sequence does not go on without one of its targets.
             KillNested();
@@ -341,13 +386,16 @@ void SequenceCore::ApplyLoopPosition(int loop, double seconds, bool backwards) {
         }
         double local = p - item.at;
         if (local < 0.0) {
-            if (tween->started) tween->GotoTimeline(0.0, !backwards);
+            if (tween->started)
+                tween->GotoTimeline(0.0, !backwards);
             continue;
         }
         double length = tween->TimelineDuration();
-        if (local > length) local = length;
+        if (local > length)
+            local = length;
         tween->GotoTimeline(local, !backwards);
-        if (tween->killed) continue;
+        if (tween->killed)
+            continue;
         if (tween->started && tween->onUpdate && !item.completedThisPass) {
             auto callback = tween->onUpdate;
             callback();

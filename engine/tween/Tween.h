@@ -184,15 +184,20 @@ public:
     }
 
     void Startup() override {
-        if (!_hasFrom) _start = _get();
-        if (relative && _add) _end = _add(_start, _end);
+        if (!_hasFrom)
+            _start = _get();
+        if (relative && _add)
+            _end = _add(_start, _end);
     }
 
     void ApplyLoopPosition(int, double seconds, bool backwards) override {
         float k = duration > 0.0f ? static_cast<float>(seconds / duration) : 1.0f;
-        if (k > 1.0f) k = 1.0f;
-        if (k < 0.0f) k = 0.0f;
-        if (backwards) k = 1.0f - k;
+        if (k > 1.0f)
+            k = 1.0f;
+        if (k < 0.0f)
+            k = 0.0f;
+        if (backwards)
+            k = 1.0f - k;
         _set(_lerp(_start, _end, Eased(k)));
     }
 
@@ -217,8 +222,8 @@ public:
 
     void Add(double at, std::shared_ptr<TweenCore> tween);
     void AddCallback(double at, std::function<void()> callback);
-    double appendAt = 0.0;  ///< where the next Append starts
-    double lastStart = 0.0; ///< where the last appended tween started (for Join)
+    double appendAt = 0.0;   ///< where the next Append starts
+    double lastStart = 0.0;  ///< where the last appended tween started (for Join)
 
     void ApplyLoopPosition(int loop, double seconds, bool backwards) override;
     bool AnimatesNested(const void* target) const override;

@@ -12,13 +12,27 @@ namespace Engine {
 
 namespace {
 
-float LerpFloat(const float& a, const float& b, float k) { return a + (b - a) * k; }
-float AddFloat(const float& a, const float& b) { return a + b; }
-Vector2 LerpV2(const Vector2& a, const Vector2& b, float k) { return a + (b - a) * k; }
-Vector2 AddV2(const Vector2& a, const Vector2& b) { return a + b; }
-Vector3 LerpV3(const Vector3& a, const Vector3& b, float k) { return a + (b - a) * k; }
-Vector3 AddV3(const Vector3& a, const Vector3& b) { return a + b; }
-Color LerpColor(const Color& a, const Color& b, float k) { return Color::LerpUnclamped(a, b, k); }
+float LerpFloat(const float& a, const float& b, float k) {
+    return a + (b - a) * k;
+}
+float AddFloat(const float& a, const float& b) {
+    return a + b;
+}
+Vector2 LerpV2(const Vector2& a, const Vector2& b, float k) {
+    return a + (b - a) * k;
+}
+Vector2 AddV2(const Vector2& a, const Vector2& b) {
+    return a + b;
+}
+Vector3 LerpV3(const Vector3& a, const Vector3& b, float k) {
+    return a + (b - a) * k;
+}
+Vector3 AddV3(const Vector3& a, const Vector3& b) {
+    return a + b;
+}
+Color LerpColor(const Color& a, const Color& b, float k) {
+    return Color::LerpUnclamped(a, b, k);
+}
 
 // A tween of one value of a component: the getter and setter see the component only while
 // it lives, and the tween dies with it.
@@ -31,10 +45,12 @@ Tween Make(C* target, T to, float duration, Get get, Set set, Lerp lerp, Add add
             return c != nullptr ? get(*c) : T{};
         },
         [ref, set](const T& v) {
-            if (C* c = ref.Get()) set(*c, v);
+            if (C* c = ref.Get())
+                set(*c, v);
         },
         to, duration, lerp, add, target, [ref] { return ref.IsAlive(); });
-    if (target != nullptr && tween.Core()) tween.Core()->ownerId = target->gameObject();
+    if (target != nullptr && tween.Core())
+        tween.Core()->ownerId = target->gameObject();
     return tween;
 }
 

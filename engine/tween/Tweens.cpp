@@ -21,16 +21,25 @@ TweenManagerState& State() {
 }
 
 void EndTween(TweenCore& core) {
-    if (auto* seq = dynamic_cast<SequenceCore*>(&core)) seq->KillNested();
+    if (auto* seq = dynamic_cast<SequenceCore*>(&core))
+        seq->KillNested();
     core.FinishKill();
 }
 
 }  // namespace
 
-float Tweens::TimeScale() { return State().timeScale; }
-void Tweens::SetTimeScale(float scale) { State().timeScale = scale < 0.0f ? 0.0f : scale; }
-Ease Tweens::DefaultEase() { return State().defaultEase; }
-void Tweens::SetDefaultEase(Ease ease) { State().defaultEase = ease; }
+float Tweens::TimeScale() {
+    return State().timeScale;
+}
+void Tweens::SetTimeScale(float scale) {
+    State().timeScale = scale < 0.0f ? 0.0f : scale;
+}
+Ease Tweens::DefaultEase() {
+    return State().defaultEase;
+}
+void Tweens::SetDefaultEase(Ease ease) {
+    State().defaultEase = ease;
+}
 
 Tween Tweens::Adopt(std::shared_ptr<TweenCore> core) {
     EnsureUiSystems();
@@ -51,7 +60,8 @@ Tween Tweens::Value(float from, float to, float duration, std::function<void(flo
     auto core = std::make_shared<ValueTweenCore<float>>(
         [from] { return from; },
         [on = std::move(onValue)](const float& v) {
-            if (on) on(v);
+            if (on)
+                on(v);
         },
         to, [](const float& a, const float& b, float k) { return a + (b - a) * k; },
         [](const float& a, const float& b) { return a + b; });
@@ -78,7 +88,8 @@ int Tweens::Kill(const void* target, bool complete) {
     // Copy: completing a tween may run callbacks that make or kill others.
     std::vector<std::shared_ptr<TweenCore>> current = State().active;
     for (const auto& core : current) {
-        if (!core->IsActive() || core->nested || !core->Animates(target)) continue;
+        if (!core->IsActive() || core->nested || !core->Animates(target))
+            continue;
         Tween(core).Kill(complete);
         ++count;
     }
@@ -89,7 +100,8 @@ void Tweens::KillAll(bool complete) {
     std::vector<std::shared_ptr<TweenCore>> current;
     current.swap(State().active);
     for (const auto& core : current) {
-        if (core->IsActive() && !core->nested) Tween(core).Kill(complete);
+        if (core->IsActive() && !core->nested)
+            Tween(core).Kill(complete);
     }
     // Callbacks may have made new tweens while killing; those die too.
     auto& active = State().active;
@@ -97,7 +109,8 @@ void Tweens::KillAll(bool complete) {
         current.clear();
         current.swap(active);
         for (const auto& core : current) {
-            if (core->IsActive()) EndTween(*core);
+            if (core->IsActive())
+                EndTween(*core);
         }
     }
 }
@@ -111,20 +124,23 @@ void Tweens::Clear() {
 }
 
 Task<void> Tweens::WaitForCompletion(Tween tween) {
-    if (!tween.IsActive()) co_return;
+    if (!tween.IsActive())
+        co_return;
     co_await WaitUntil([tween] { return !tween.IsActive(); });
 }
 
 bool Tweens::IsTweening(const void* target) {
     for (const auto& core : State().active) {
-        if (core->IsActive() && !core->nested && core->Animates(target)) return true;
+        if (core->IsActive() && !core->nested && core->Animates(target))
+            return true;
     }
     return false;
 }
 
 int Tweens::ActiveCount() {
     int count = 0;
-    for (const auto& core : State().active) count += core->IsActive() && !core->nested ? 1 : 0;
+    for (const auto& core : State().active)
+        count += core->IsActive() && !core->nested ? 1 : 0;
     return count;
 }
 
@@ -134,15 +150,18 @@ void Tweens::Update(float scaledDt, float unscaledDt) {
     const size_t count = active.size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<TweenCore> core = active[i];
-        if (!core->IsActive() || core->nested) continue;
+        if (!core->IsActive() || core->nested)
+            continue;
         if (core->TargetDead()) {
             EndTween(*core);
             continue;
         }
-        if (core->paused) continue;
+        if (core->paused)
+            continue;
         double dt = static_cast<double>(core->ignoreEngineTimeScale ? unscaledDt : scaledDt) *
                     State().timeScale * core->timeScale;
-        if (core->Advance(dt)) EndTween(*core);
+        if (core->Advance(dt))
+            EndTween(*core);
     }
     active.erase(std::remove_if(active.begin(), active.end(),
                                 [](const std::shared_ptr<TweenCore>& c) {

@@ -2,10 +2,13 @@
 
 namespace Engine {
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 void Button::Press() {
-    if (IsInteractable()) OnClick.Raise();
+    if (IsInteractable())
+        OnClick.Raise();
 }
 
 }  // namespace Engine

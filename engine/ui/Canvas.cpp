@@ -16,14 +16,19 @@ namespace {
 Canvas* EnabledCanvasAbove(const GameObject* object) {
     for (GameObject* go = object->Parent(); go != nullptr; go = go->Parent()) {
         for (Canvas* canvas : go->GetComponents<Canvas>()) {
-            if (canvas->Enabled()) return canvas;
+            if (canvas->Enabled())
+                return canvas;
         }
     }
     return nullptr;
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= 1e-4f * (1.0f + std::fabs(b)); }
-bool Near(Vector3 a, Vector3 b) { return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z); }
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= 1e-4f * (1.0f + std::fabs(b));
+}
+bool Near(Vector3 a, Vector3 b) {
+    return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z);
+}
 
 }  // namespace
 
@@ -32,42 +37,58 @@ Canvas::Canvas() {
     EnsureUiSystems();
 }
 
-Canvas::~Canvas() { ComponentRegistry<Canvas>::Remove(this); }
+Canvas::~Canvas() {
+    ComponentRegistry<Canvas>::Remove(this);
+}
 
-void Canvas::Awake() { GetRectTransform(); }
+void Canvas::Awake() {
+    GetRectTransform();
+}
 
 RectTransform* Canvas::GetRectTransform() {
-    if (auto* rect = dynamic_cast<RectTransform*>(transform())) return rect;
+    if (auto* rect = dynamic_cast<RectTransform*>(transform()))
+        return rect;
     return gameObject()->AddComponent<RectTransform>();
 }
 
-void Canvas::SetWorldCamera(Camera* camera) { _worldCamera = camera; }
+void Canvas::SetWorldCamera(Camera* camera) {
+    _worldCamera = camera;
+}
 
-bool Canvas::IsRootCanvas() const { return EnabledCanvasAbove(gameObject()) == nullptr; }
+bool Canvas::IsRootCanvas() const {
+    return EnabledCanvasAbove(gameObject()) == nullptr;
+}
 
 Canvas* Canvas::RootCanvas() const {
     const Canvas* root = this;
-    while (Canvas* above = EnabledCanvasAbove(root->gameObject())) root = above;
+    while (Canvas* above = EnabledCanvasAbove(root->gameObject()))
+        root = above;
     return const_cast<Canvas*>(root);
 }
 
 int Canvas::EffectiveSortingOrder() const {
-    if (_overrideSorting) return _sortingOrder;
-    if (Canvas* above = EnabledCanvasAbove(gameObject())) return above->EffectiveSortingOrder();
+    if (_overrideSorting)
+        return _sortingOrder;
+    if (Canvas* above = EnabledCanvasAbove(gameObject()))
+        return above->EffectiveSortingOrder();
     return _sortingOrder;
 }
 
 Camera* Canvas::EventCamera() const {
     const Canvas* root = RootCanvas();
-    if (root->_renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    if (root->_renderMode != RenderMode::ScreenSpaceCamera)
+        return nullptr;
     Camera* camera = root->_worldCamera.Get();
     return camera != nullptr && camera->IsActiveAndEnabled() ? camera : nullptr;
 }
 
-float Canvas::ScaleFactor() const { return RootCanvas()->_scaleFactor; }
+float Canvas::ScaleFactor() const {
+    return RootCanvas()->_scaleFactor;
+}
 
 void Canvas::UpdateRootLayout() {
-    if (!IsRootCanvas()) return;
+    if (!IsRootCanvas())
+        return;
     RectTransform* rect = GetRectTransform();
     Vector2 screen = Camera::ScreenSize();
     float scale = 1.0f;
@@ -77,9 +98,12 @@ void Canvas::UpdateRootLayout() {
     _scaleFactor = scale;
     Vector2 size = screen / scale;
 
-    if (rect->AnchorMin() != Vector2::Zero()) rect->SetAnchorMin(Vector2::Zero());
-    if (rect->AnchorMax() != Vector2::Zero()) rect->SetAnchorMax(Vector2::Zero());
-    if (rect->Pivot() != Vector2{0.5f, 0.5f}) rect->SetPivot({0.5f, 0.5f});
+    if (rect->AnchorMin() != Vector2::Zero())
+        rect->SetAnchorMin(Vector2::Zero());
+    if (rect->AnchorMax() != Vector2::Zero())
+        rect->SetAnchorMax(Vector2::Zero());
+    if (rect->Pivot() != Vector2{0.5f, 0.5f})
+        rect->SetPivot({0.5f, 0.5f});
     if (!Near(rect->SizeDelta().x, size.x) || !Near(rect->SizeDelta().y, size.y)) {
         rect->SetSizeDelta(size);
     }
@@ -92,12 +116,15 @@ void Canvas::UpdateRootLayout() {
         worldScale = 2.0f * camera->OrthographicSize() / size.y;
     }
     float parentScale = 1.0f;
-    if (Transform* parent = rect->Parent()) parentScale = parent->LossyScale().x;
+    if (Transform* parent = rect->Parent())
+        parentScale = parent->LossyScale().x;
     if (parentScale != 0.0f) {
         Vector3 local = Vector3::One() * (worldScale / parentScale);
-        if (!Near(rect->LocalScale(), local)) rect->SetLocalScale(local);
+        if (!Near(rect->LocalScale(), local))
+            rect->SetLocalScale(local);
     }
-    if (!Near(rect->Position(), position)) rect->SetPosition(position);
+    if (!Near(rect->Position(), position))
+        rect->SetPosition(position);
 }
 
 void Canvas::UpdateAllCanvases() {
@@ -105,7 +132,8 @@ void Canvas::UpdateAllCanvases() {
     auto& all = ComponentRegistry<Canvas>::All();
     for (size_t i = 0; i < all.size(); ++i) {
         Canvas* canvas = all[i];
-        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvas->UpdateRootLayout();
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+            canvas->UpdateRootLayout();
     }
 }
 

@@ -102,14 +102,17 @@ struct ExecuteEvents {
     /// false when none does.
     template <typename I, typename F>
     static bool Execute(GameObject* target, F&& call) {
-        if (target == nullptr) return false;
+        if (target == nullptr)
+            return false;
         std::vector<Ref<Component>> handlers;
         for (Component* c : target->Components()) {
-            if (dynamic_cast<I*>(c) != nullptr && c->IsActiveAndEnabled()) handlers.emplace_back(c);
+            if (dynamic_cast<I*>(c) != nullptr && c->IsActiveAndEnabled())
+                handlers.emplace_back(c);
         }
         for (auto& ref : handlers) {
             Component* c = ref.Get();
-            if (c != nullptr && c->IsActiveAndEnabled()) call(*dynamic_cast<I*>(c));
+            if (c != nullptr && c->IsActiveAndEnabled())
+                call(*dynamic_cast<I*>(c));
         }
         return !handlers.empty();
     }
@@ -119,7 +122,8 @@ struct ExecuteEvents {
     static GameObject* GetEventHandler(GameObject* start) {
         for (GameObject* go = start; go != nullptr; go = go->Parent()) {
             for (Component* c : go->Components()) {
-                if (dynamic_cast<I*>(c) != nullptr && c->IsActiveAndEnabled()) return go;
+                if (dynamic_cast<I*>(c) != nullptr && c->IsActiveAndEnabled())
+                    return go;
             }
         }
         return nullptr;
@@ -129,7 +133,8 @@ struct ExecuteEvents {
     template <typename I, typename F>
     static GameObject* ExecuteHierarchy(GameObject* start, F&& call) {
         GameObject* handler = GetEventHandler<I>(start);
-        if (handler != nullptr) Execute<I>(handler, std::forward<F>(call));
+        if (handler != nullptr)
+            Execute<I>(handler, std::forward<F>(call));
         return handler;
     }
 };

@@ -27,27 +27,36 @@ bool HasRaycaster(const Canvas* canvas) {
 
 Canvas* EnabledCanvasOn(const GameObject* go) {
     for (Canvas* canvas : go->GetComponents<Canvas>()) {
-        if (canvas->Enabled()) return canvas;
+        if (canvas->Enabled())
+            return canvas;
     }
     return nullptr;
 }
 
 void Collect(GameObject* go, Canvas* canvas, Vector2 screen, Vector3 world, Camera* camera,
              int& depth, bool overlay, int rootIndex, std::vector<Hit>& hits) {
-    if (!go->ActiveInHierarchy()) return;
-    if (Canvas* own = EnabledCanvasOn(go)) canvas = own;
+    if (!go->ActiveInHierarchy())
+        return;
+    if (Canvas* own = EnabledCanvasOn(go))
+        canvas = own;
     bool canHit = canvas != nullptr && HasRaycaster(canvas);
     for (Component* component : go->Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component);
-        if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
+        if (graphic == nullptr || !graphic->IsActiveAndEnabled())
+            continue;
         int myDepth = depth++;
-        if (!canHit || !graphic->RaycastTarget()) continue;
+        if (!canHit || !graphic->RaycastTarget())
+            continue;
         auto* rect = dynamic_cast<RectTransform*>(graphic->transform());
-        if (rect == nullptr) continue;
+        if (rect == nullptr)
+            continue;
         Vector3 scale = rect->LossyScale();
-        if (scale.x == 0.0f || scale.y == 0.0f) continue;  // a collapsed element covers nothing
-        if (!rect->ContainsWorldPoint(world)) continue;
-        if (!graphic->Raycast(screen, camera)) continue;
+        if (scale.x == 0.0f || scale.y == 0.0f)
+            continue;  // a collapsed element covers nothing
+        if (!rect->ContainsWorldPoint(world))
+            continue;
+        if (!graphic->Raycast(screen, camera))
+            continue;
         Hit hit;
         hit.result.gameObject = go;
         hit.result.graphic = graphic;
@@ -76,25 +85,30 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
     int rootIndex = 0;
     std::vector<Canvas*> canvases = ComponentRegistry<Canvas>::All();
     for (Canvas* canvas : canvases) {
-        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas())
+            continue;
         Camera* camera = canvas->EventCamera();
         Vector3 world{screen.x, screen.y, 0.0f};
-        if (camera != nullptr) world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+        if (camera != nullptr)
+            world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
         int depth = 0;
         Collect(canvas->gameObject(), canvas, screen, world, camera, depth, camera == nullptr,
                 rootIndex++, hits);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.overlay != b.overlay) return a.overlay;
+        if (a.overlay != b.overlay)
+            return a.overlay;
         if (a.result.sortingOrder != b.result.sortingOrder) {
             return a.result.sortingOrder > b.result.sortingOrder;
         }
-        if (a.rootIndex != b.rootIndex) return a.rootIndex > b.rootIndex;
+        if (a.rootIndex != b.rootIndex)
+            return a.rootIndex > b.rootIndex;
         return a.result.depth > b.result.depth;
     });
     std::vector<RaycastResult> out;
     out.reserve(hits.size());
-    for (Hit& hit : hits) out.push_back(std::move(hit.result));
+    for (Hit& hit : hits)
+        out.push_back(std::move(hit.result));
     return out;
 }
 
@@ -113,7 +127,9 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
     return it == _pointers.end() ? nullptr : &it->second;
 }
 
-void EventSystem::Reset() { _pointers.clear(); }
+void EventSystem::Reset() {
+    _pointers.clear();
+}
 
 void EventSystem::Process(const PointerEvent& event) {
     auto it = _pointers.find(event.pointerId);
@@ -132,7 +148,8 @@ void EventSystem::Process(const PointerEvent& event) {
         _pointers[event.pointerId] = std::move(data);
         return;
     }
-    if (it == _pointers.end()) return;  // moves and ups of a pointer that is not down
+    if (it == _pointers.end())
+        return;  // moves and ups of a pointer that is not down
     PointerEventData& data = it->second;
     data.delta = event.position - data.position;
     data.position = event.position;
@@ -153,7 +170,8 @@ void EventSystem::Down(PointerEventData& data) {
     data.dragging = false;
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    if (pressed == nullptr)
+        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     data.pointerPress = pressed;
     data.rawPointerPress = hit;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
@@ -166,7 +184,8 @@ void EventSystem::Down(PointerEventData& data) {
 void EventSystem::Move(PointerEventData& data) {
     data.pointerCurrentRaycast = RaycastTop(data.position);
     GameObject* drag = data.pointerDrag.Get();
-    if (drag == nullptr) return;
+    if (drag == nullptr)
+        return;
     if (!data.dragging) {
         float moved = Vector2::Distance(data.pressPosition, data.position);
         if (!data.useDragThreshold || moved >= static_cast<float>(_pixelDragThreshold)) {
@@ -175,11 +194,12 @@ void EventSystem::Move(PointerEventData& data) {
             data.dragging = true;
         }
     }
-    if (!data.dragging) return;
+    if (!data.dragging)
+        return;
     // A drag takes the press away from a different object (a button inside a scroll view).
     if (data.pointerPress.Get() != data.pointerDrag.Get()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(),
-                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
@@ -204,7 +224,8 @@ void EventSystem::Up(PointerEventData& data) {
                                                       [&](IDropHandler& h) { h.OnDrop(data); });
     }
     if (GameObject* drag = data.pointerDrag.Get(); drag != nullptr && data.dragging) {
-        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        ExecuteEvents::Execute<IEndDragHandler>(drag,
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     }
     data.dragging = false;
     data.pointerPress = nullptr;
@@ -215,7 +236,8 @@ void EventSystem::RunInputPhase() {
     Input::BeginFrame();
     Canvas::UpdateAllCanvases();
     IInputSource* source = Input::Source();
-    if (source == nullptr) return;
+    if (source == nullptr)
+        return;
     // Reused across frames so the steady state allocates nothing.
     static std::vector<PointerEvent> events;
     events.clear();

@@ -8,17 +8,21 @@
 
 namespace Engine {
 
-void Graphic::Awake() { GetRectTransform(); }
+void Graphic::Awake() {
+    GetRectTransform();
+}
 
 RectTransform* Graphic::GetRectTransform() const {
-    if (auto* rect = dynamic_cast<RectTransform*>(transform())) return rect;
+    if (auto* rect = dynamic_cast<RectTransform*>(transform()))
+        return rect;
     return gameObject()->AddComponent<RectTransform>();
 }
 
 Canvas* Graphic::GetCanvas() const {
     for (GameObject* go = gameObject(); go != nullptr; go = go->Parent()) {
         for (Canvas* canvas : go->GetComponents<Canvas>()) {
-            if (canvas->Enabled()) return canvas;
+            if (canvas->Enabled())
+                return canvas;
         }
     }
     return nullptr;
@@ -40,16 +44,20 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
                 continueUp = false;
             }
             auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component);
-            if (filter == nullptr || !component->IsActiveAndEnabled()) continue;
+            if (filter == nullptr || !component->IsActiveAndEnabled())
+                continue;
             bool valid = true;
             if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
-                if (ignoreParentGroups) continue;
-                if (group->IgnoreParentGroups()) ignoreParentGroups = true;
+                if (ignoreParentGroups)
+                    continue;
+                if (group->IgnoreParentGroups())
+                    ignoreParentGroups = true;
                 valid = group->IsRaycastLocationValid(screenPoint, eventCamera);
             } else {
                 valid = filter->IsRaycastLocationValid(screenPoint, eventCamera);
             }
-            if (!valid) return false;
+            if (!valid)
+                return false;
         }
         go = continueUp ? go->Parent() : nullptr;
     }

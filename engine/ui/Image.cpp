@@ -14,7 +14,8 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::SetNativeSize() {
-    if (!_sprite) return;
+    if (!_sprite)
+        return;
     float ppu = _sprite->pixelsPerUnit > 0.0f ? _sprite->pixelsPerUnit : REFERENCE_PIXELS_PER_UNIT;
     float factor = REFERENCE_PIXELS_PER_UNIT / ppu;
     RectTransform* rect = GetRectTransform();
@@ -42,11 +43,13 @@ Rect Image::DrawRect() const {
     if (_type == Type::Filled) {
         if (_fillMethod == FillMethod::Horizontal) {
             float w = r.width * _fillAmount;
-            if (_fillOrigin == 1) r.x += r.width - w;
+            if (_fillOrigin == 1)
+                r.x += r.width - w;
             r.width = w;
         } else if (_fillMethod == FillMethod::Vertical) {
             float h = r.height * _fillAmount;
-            if (_fillOrigin == 1) r.y += r.height - h;
+            if (_fillOrigin == 1)
+                r.y += r.height - h;
             r.height = h;
         }
     }

@@ -3,7 +3,8 @@
 namespace Engine {
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->GetRect();
+    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent()))
+        return parent->GetRect();
     return Rect{};
 }
 
@@ -19,7 +20,9 @@ Rect RectTransform::GetRect() const {
     return Rect(-Vector2::Scale(_pivot, size), size);
 }
 
-Vector2 RectTransform::AnchoredPosition() const { return _anchoredPosition; }
+Vector2 RectTransform::AnchoredPosition() const {
+    return _anchoredPosition;
+}
 
 Vector2 RectTransform::OffsetMin() const {
     return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot);
@@ -81,8 +84,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     Rect r = GetRect();
     return {TransformPoint({r.xMin(), r.yMin(), 0.0f}), TransformPoint({r.xMin(), r.yMax(), 0.0f}),
-            TransformPoint({r.xMax(), r.yMax(), 0.0f}),
-            TransformPoint({r.xMax(), r.yMin(), 0.0f})};
+            TransformPoint({r.xMax(), r.yMax(), 0.0f}), TransformPoint({r.xMax(), r.yMin(), 0.0f})};
 }
 
 bool RectTransform::ContainsWorldPoint(Vector3 world) const {
@@ -105,7 +107,8 @@ void RectTransform::ApplyLocal() {
 
 void RectTransform::RefreshChildren() {
     for (int i = 0; i < ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->RefreshLayout();
+        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i)))
+            child->RefreshLayout();
     }
 }
 
@@ -115,7 +118,8 @@ void RectTransform::RefreshLayout() {
 }
 
 void RectTransform::Changed() {
-    if (_applying) return;
+    if (_applying)
+        return;
     Vector2 local = LocalPosition().XY();
     if (Parent() != _appliedParent && local == _appliedLocal) {
         // Moved to another parent with its local values kept: the anchored position holds,

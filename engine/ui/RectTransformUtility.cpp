@@ -6,12 +6,14 @@
 namespace Engine {
 
 Vector3 RectTransformUtility::ScreenPointToWorldPoint(Vector2 screenPoint, Camera* camera) {
-    if (camera == nullptr) return {screenPoint.x, screenPoint.y, 0.0f};
+    if (camera == nullptr)
+        return {screenPoint.x, screenPoint.y, 0.0f};
     return camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(Camera* camera, Vector3 world) {
-    if (camera == nullptr) return world.XY();
+    if (camera == nullptr)
+        return world.XY();
     return camera->WorldToScreenPoint(world).XY();
 }
 

@@ -17,8 +17,8 @@ struct RectTransformUtility {
     /// The screen point of a world point.
     static Vector2 WorldToScreenPoint(Camera* camera, Vector3 world);
     /// The point in `rect`'s local space under a screen point.
-    static Vector2 ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                      Camera* camera);
+    static Vector2 ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                      Vector2 screenPoint, Camera* camera);
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                              Camera* camera);
 };

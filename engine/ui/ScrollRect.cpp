@@ -11,8 +11,12 @@ namespace Engine {
 
 namespace {
 
-float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // A critically damped spring towards `target`, as eased UI motion usually is.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -33,17 +37,23 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-void ScrollRect::SetContent(RectTransform* content) { _content = content; }
-void ScrollRect::SetViewport(RectTransform* viewport) { _viewport = viewport; }
+void ScrollRect::SetContent(RectTransform* content) {
+    _content = content;
+}
+void ScrollRect::SetViewport(RectTransform* viewport) {
+    _viewport = viewport;
+}
 
 RectTransform* ScrollRect::Viewport() const {
-    if (RectTransform* viewport = _viewport.Get()) return viewport;
+    if (RectTransform* viewport = _viewport.Get())
+        return viewport;
     return dynamic_cast<RectTransform*>(transform());
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
     RectTransform* viewport = Viewport();
-    if (viewport == nullptr) return {};
+    if (viewport == nullptr)
+        return {};
     Rect r = viewport->GetRect();
     return {r.min(), r.max()};
 }
@@ -51,7 +61,8 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
     RectTransform* content = _content.Get();
     RectTransform* viewport = Viewport();
-    if (content == nullptr || viewport == nullptr) return {};
+    if (content == nullptr || viewport == nullptr)
+        return {};
     Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
     for (const Vector3& corner : content->GetWorldCorners()) {
         Vector2 p = viewport->InverseTransformPoint(corner).XY();
@@ -73,14 +84,16 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 offset;
-    if (_movementType == MovementType::Unrestricted) return offset;
+    if (_movementType == MovementType::Unrestricted)
+        return offset;
     Bounds view = ViewBounds();
     Bounds content = ContentBounds();
     Vector2 min = content.min + delta;
     Vector2 max = content.max + delta;
     bool enabledAxis[2] = {_horizontal, _vertical};
     for (int axis = 0; axis < 2; ++axis) {
-        if (!enabledAxis[axis]) continue;
+        if (!enabledAxis[axis])
+            continue;
         float minOffset = Axis(view.min, axis) - Axis(min, axis);
         float maxOffset = Axis(view.max, axis) - Axis(max, axis);
         if (minOffset < -0.001f) {
@@ -93,18 +106,23 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 }
 
 float ScrollRect::RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0.0f) return 0.0f;
+    if (viewSize <= 0.0f)
+        return 0.0f;
     float sign = overStretching < 0.0f ? -1.0f : 1.0f;
     return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * sign;
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     RectTransform* content = _content.Get();
-    if (content == nullptr) return;
+    if (content == nullptr)
+        return;
     Vector2 current = content->AnchoredPosition();
-    if (!_horizontal) position.x = current.x;
-    if (!_vertical) position.y = current.y;
-    if (position != current) content->SetAnchoredPosition(position);
+    if (!_horizontal)
+        position.x = current.x;
+    if (!_vertical)
+        position.y = current.y;
+    if (position != current)
+        content->SetAnchoredPosition(position);
 }
 
 Vector2 ScrollRect::NormalizedPosition() const {
@@ -124,7 +142,8 @@ Vector2 ScrollRect::NormalizedPosition() const {
 
 void ScrollRect::SetNormalizedAxis(float value, int axis) {
     RectTransform* content = _content.Get();
-    if (content == nullptr) return;
+    if (content == nullptr)
+        return;
     Bounds view = ViewBounds();
     Bounds bounds = ContentBounds();
     float hidden = Axis(bounds.Size(), axis) - Axis(view.Size(), axis);
@@ -143,15 +162,22 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     SetNormalizedAxis(position.y, 1);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedAxis(value, 0); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedAxis(value, 1); }
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    SetNormalizedAxis(value, 0);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalizedAxis(value, 1);
+}
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    _velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* viewport = Viewport();
     RectTransform* content = _content.Get();
-    if (viewport == nullptr || content == nullptr || !IsActiveAndEnabled()) return;
+    if (viewport == nullptr || content == nullptr || !IsActiveAndEnabled())
+        return;
     _pointerStartLocal = RectTransformUtility::ScreenPointToLocalPointInRectangle(
         *viewport, eventData.position, eventData.PressEventCamera());
     _contentStartPosition = content->AnchoredPosition();
@@ -160,25 +186,30 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     RectTransform* viewport = Viewport();
-    if (!_dragging || viewport == nullptr || !IsActiveAndEnabled()) return;
+    if (!_dragging || viewport == nullptr || !IsActiveAndEnabled())
+        return;
     Vector2 local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
         *viewport, eventData.position, eventData.PressEventCamera());
     Vector2 position = _contentStartPosition + (local - _pointerStartLocal);
     RectTransform* content = _content.Get();
-    if (content == nullptr) return;
+    if (content == nullptr)
+        return;
     Vector2 offset = CalculateOffset(position - content->AnchoredPosition());
     position += offset;
     if (_movementType == MovementType::Elastic) {
         Vector2 viewSize = ViewBounds().Size();
         for (int axis = 0; axis < 2; ++axis) {
             float o = Axis(offset, axis);
-            if (o != 0.0f) Axis(position, axis) -= RubberDelta(o, Axis(viewSize, axis));
+            if (o != 0.0f)
+                Axis(position, axis) -= RubberDelta(o, Axis(viewSize, axis));
         }
     }
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnDisable() {
     _dragging = false;
@@ -187,7 +218,8 @@ void ScrollRect::OnDisable() {
 
 void ScrollRect::LateUpdate() {
     RectTransform* content = _content.Get();
-    if (content == nullptr) return;
+    if (content == nullptr)
+        return;
     float dt = Time::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
     if (!_dragging && dt > 0.0f && (offset != Vector2{} || _velocity != Vector2{})) {
@@ -197,10 +229,12 @@ void ScrollRect::LateUpdate() {
             if (_movementType == MovementType::Elastic && Axis(offset, axis) != 0.0f) {
                 float& p = Axis(position, axis);
                 p = SmoothDamp(p, p + Axis(offset, axis), v, _elasticity, dt);
-                if (std::fabs(v) < 1.0f) v = 0.0f;
+                if (std::fabs(v) < 1.0f)
+                    v = 0.0f;
             } else if (_inertia) {
                 v *= std::pow(_decelerationRate, dt);
-                if (std::fabs(v) < 1.0f) v = 0.0f;
+                if (std::fabs(v) < 1.0f)
+                    v = 0.0f;
                 Axis(position, axis) += v * dt;
             } else {
                 v = 0.0f;
@@ -217,7 +251,8 @@ void ScrollRect::LateUpdate() {
         _velocity = Vector2::Lerp(_velocity, fresh, std::min(1.0f, dt * 10.0f));
     }
     if (!_hasPrevious || now != _previousPosition) {
-        if (_hasPrevious) OnValueChanged.Raise(NormalizedPosition());
+        if (_hasPrevious)
+            OnValueChanged.Raise(NormalizedPosition());
         _previousPosition = now;
         _hasPrevious = true;
     }

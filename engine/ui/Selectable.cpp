@@ -5,14 +5,17 @@
 
 namespace Engine {
 
-void Selectable::SetTargetGraphic(Graphic* graphic) { _targetGraphic = graphic; }
+void Selectable::SetTargetGraphic(Graphic* graphic) {
+    _targetGraphic = graphic;
+}
 
 bool Selectable::IsInteractable() const {
     return _interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
 
 Selectable::SelectionState Selectable::CurrentSelectionState() const {
-    if (!IsInteractable()) return SelectionState::Disabled;
+    if (!IsInteractable())
+        return SelectionState::Disabled;
     return _pressed ? SelectionState::Pressed : SelectionState::Normal;
 }
 
@@ -29,11 +32,16 @@ Color Selectable::TintColor() const {
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
-    if (IsInteractable()) _pressed = true;
+    if (IsInteractable())
+        _pressed = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { _pressed = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    _pressed = false;
+}
 
-void Selectable::OnDisable() { _pressed = false; }
+void Selectable::OnDisable() {
+    _pressed = false;
+}
 
 }  // namespace Engine

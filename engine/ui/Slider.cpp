@@ -15,7 +15,8 @@ float Slider::Clamp(float value) const {
 }
 
 float Slider::NormalizedValue() const {
-    if (_maxValue == _minValue) return 0.0f;
+    if (_maxValue == _minValue)
+        return 0.0f;
     float k = (_value - _minValue) / (_maxValue - _minValue);
     return k < 0.0f ? 0.0f : (k > 1.0f ? 1.0f : k);
 }
@@ -43,9 +44,13 @@ void Slider::SetDirection(Direction direction) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 void Slider::SetNormalizedValue(float normalized) {
     SetValue(_minValue + (_maxValue - _minValue) * normalized);
@@ -69,7 +74,8 @@ void Slider::Set(float value, bool notify) {
     }
     _value = clamped;
     UpdateVisuals();
-    if (notify) OnValueChanged.Raise(_value);
+    if (notify)
+        OnValueChanged.Raise(_value);
 }
 
 void Slider::UpdateVisuals() {
@@ -84,34 +90,43 @@ void Slider::UpdateVisuals() {
     if (RectTransform* fill = _fillRect.Get()) {
         Vector2 anchorMin = setAxis(fill->AnchorMin(), reversed ? 1.0f - k : 0.0f);
         Vector2 anchorMax = setAxis(fill->AnchorMax(), reversed ? 1.0f : k);
-        if (fill->AnchorMin() != anchorMin) fill->SetAnchorMin(anchorMin);
-        if (fill->AnchorMax() != anchorMax) fill->SetAnchorMax(anchorMax);
+        if (fill->AnchorMin() != anchorMin)
+            fill->SetAnchorMin(anchorMin);
+        if (fill->AnchorMax() != anchorMax)
+            fill->SetAnchorMax(anchorMax);
     }
     if (RectTransform* handle = _handleRect.Get()) {
         float at = reversed ? 1.0f - k : k;
         Vector2 anchorMin = setAxis(handle->AnchorMin(), at);
         Vector2 anchorMax = setAxis(handle->AnchorMax(), at);
-        if (handle->AnchorMin() != anchorMin) handle->SetAnchorMin(anchorMin);
-        if (handle->AnchorMax() != anchorMax) handle->SetAnchorMax(anchorMax);
+        if (handle->AnchorMin() != anchorMin)
+            handle->SetAnchorMin(anchorMin);
+        if (handle->AnchorMax() != anchorMax)
+            handle->SetAnchorMax(anchorMax);
     }
 }
 
 void Slider::UpdateDrag(const PointerEventData& eventData) {
     // The track is the handle's or the fill's parent, else the slider itself.
     RectTransform* track = nullptr;
-    if (RectTransform* handle = _handleRect.Get()) track = dynamic_cast<RectTransform*>(handle->Parent());
+    if (RectTransform* handle = _handleRect.Get())
+        track = dynamic_cast<RectTransform*>(handle->Parent());
     if (track == nullptr) {
-        if (RectTransform* fill = _fillRect.Get()) track = dynamic_cast<RectTransform*>(fill->Parent());
+        if (RectTransform* fill = _fillRect.Get())
+            track = dynamic_cast<RectTransform*>(fill->Parent());
     }
-    if (track == nullptr) track = dynamic_cast<RectTransform*>(transform());
-    if (track == nullptr) return;
+    if (track == nullptr)
+        track = dynamic_cast<RectTransform*>(transform());
+    if (track == nullptr)
+        return;
     Rect r = track->GetRect();
     Vector2 local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
         *track, eventData.position, eventData.PressEventCamera());
     bool vertical = _direction == Direction::BottomToTop || _direction == Direction::TopToBottom;
     bool reversed = _direction == Direction::RightToLeft || _direction == Direction::TopToBottom;
     float length = vertical ? r.height : r.width;
-    if (length <= 0.0f) return;
+    if (length <= 0.0f)
+        return;
     float k = vertical ? (local.y - r.yMin()) / length : (local.x - r.xMin()) / length;
     k = k < 0.0f ? 0.0f : (k > 1.0f ? 1.0f : k);
     SetNormalizedValue(reversed ? 1.0f - k : k);
@@ -119,11 +134,13 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (IsInteractable()) UpdateDrag(eventData);
+    if (IsInteractable())
+        UpdateDrag(eventData);
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (IsInteractable()) UpdateDrag(eventData);
+    if (IsInteractable())
+        UpdateDrag(eventData);
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {

@@ -4,24 +4,33 @@
 
 namespace Engine {
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::SetCheckGraphic(Graphic* graphic) {
     _graphic = graphic;
-    if (graphic != nullptr) graphic->SetEnabled(_isOn);
+    if (graphic != nullptr)
+        graphic->SetEnabled(_isOn);
 }
 
 void Toggle::Set(bool on, bool notify) {
-    if (_isOn == on) return;
+    if (_isOn == on)
+        return;
     _isOn = on;
-    if (Graphic* graphic = _graphic.Get()) graphic->SetEnabled(on);
-    if (notify) OnValueChanged.Raise(on);
+    if (Graphic* graphic = _graphic.Get())
+        graphic->SetEnabled(on);
+    if (notify)
+        OnValueChanged.Raise(on);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) SetIsOn(!_isOn);
+    if (IsInteractable())
+        SetIsOn(!_isOn);
 }
 
 }  // namespace Engine

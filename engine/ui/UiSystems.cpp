@@ -33,23 +33,26 @@ constexpr int LATE_CAMERA_ORDER = 1000;
 
 void EnsureUiSystems() {
     Loop* loop = Loop::Current();
-    if (loop == nullptr) return;
+    if (loop == nullptr)
+        return;
     std::uint64_t epoch = loop->Scheduler().Epoch();
     Registration& reg = Current();
-    if (reg.epoch == epoch) return;
+    if (reg.epoch == epoch)
+        return;
     reg.epoch = epoch;
-    for (Connection& c : reg.connections) c.Release();
+    for (Connection& c : reg.connections)
+        c.Release();
     reg.connections.clear();
     Tweens::Clear();
     EventSystem::Current().Reset();
 
-    reg.connections.push_back(
-        loop->AddSystem(Phase::Input, [] { EventSystem::RunInputPhase(); }, 0, "ui.input"));
+    reg.connections.push_back(loop->AddSystem(
+        Phase::Input, [] { EventSystem::RunInputPhase(); }, 0, "ui.input"));
     reg.connections.push_back(loop->AddSystem(
         Phase::Tweens, [] { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }, 0,
         "tweens"));
-    reg.connections.push_back(
-        loop->AddSystem(Phase::Animators, [] { Animator::UpdateAll(); }, 0, "animators"));
+    reg.connections.push_back(loop->AddSystem(
+        Phase::Animators, [] { Animator::UpdateAll(); }, 0, "animators"));
     reg.connections.push_back(loop->AddSystem(
         Phase::LateUpdate,
         [] {

@@ -17,7 +17,8 @@ struct Recorder {
     std::vector<std::pair<int, std::string>> fired;  // (frame, function)
     int frame = 0;
     AnimatorPlayback::EventSink Sink() {
-        return [this](const Engine::AnimationEvent& e) { fired.emplace_back(frame, e.functionName); };
+        return
+            [this](const Engine::AnimationEvent& e) { fired.emplace_back(frame, e.functionName); };
     }
 };
 
@@ -69,7 +70,8 @@ TEST(AnimatorPlayback, AnInterruptingPlayStopsTheOldClipsEvents) {
     playback.Play("Popup_Exit", 0.0f);
     Steps(playback, rec, 60);
     std::vector<std::string> names;
-    for (auto& [frame, name] : rec.fired) names.push_back(name);
+    for (auto& [frame, name] : rec.fired)
+        names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"StartEnterFunction", "EndExitFunction"}));
 
     // A Play from inside an event handler also cuts the rest of that step's events.
@@ -115,7 +117,8 @@ TEST(AnimatorPlayback, PlayAtTheEndAndLoopingClips) {
     Steps(playback, rec, 60);  // two loops of 0.5 s
     int starts = 0;
     int ends = 0;
-    for (auto& [frame, name] : rec.fired) (name == "StartEnterFunction" ? starts : ends)++;
+    for (auto& [frame, name] : rec.fired)
+        (name == "StartEnterFunction" ? starts : ends)++;
     EXPECT_EQ(starts, 3);  // at 0, 0.5 and 1.0
     EXPECT_EQ(ends, 2);
     EXPECT_NEAR(playback.CurrentStateInfo().normalizedTime, 2.0f, 1e-4f);

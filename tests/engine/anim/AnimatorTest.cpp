@@ -38,8 +38,8 @@ protected:
         _animator = _object->AddComponent<Engine::Animator>(_controller);
         for (const char* name :
              {"StartEnterFunction", "EndEnterFunction", "StartExitFunction", "EndExitFunction"}) {
-            _connections.push_back(_animator->AddEventHandler(
-                name, [this, name](const Engine::AnimationEvent& e) {
+            _connections.push_back(
+                _animator->AddEventHandler(name, [this, name](const Engine::AnimationEvent& e) {
                     _log.push_back(std::to_string(Engine::Time::FrameCount() - _startFrame) + ":" +
                                    name + "(" + e.stringParameter + ")");
                 }));

@@ -1,5 +1,5 @@
-#include "engine/tween/Ease.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/tween/Ease.h"
 
 #include <gtest/gtest.h>
 

@@ -69,8 +69,9 @@ TEST_F(TweenLoopTest, ATweenDiesWithItsTargetWithoutCompleting) {
                               .OnComplete([&] { completed = true; })
                               .OnKill([&] { killed = true; });
     Engine::Sequence seq = Tweens::CreateSequence();
-    seq.Append(Tweens::Scale(go->transform(), 2.0f, 0.5f))
-        .AppendCallback([&] { completed = true; });
+    seq.Append(Tweens::Scale(go->transform(), 2.0f, 0.5f)).AppendCallback([&] {
+        completed = true;
+    });
     Frames(5);
     Engine::Destroy(go);
     Frames(60);

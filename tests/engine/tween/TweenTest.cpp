@@ -23,7 +23,8 @@ protected:
         Tweens::SetTimeScale(1.0f);
     }
     static void Frames(int n, float dt = FRAME) {
-        for (int i = 0; i < n; ++i) Tweens::Update(dt, dt);
+        for (int i = 0; i < n; ++i)
+            Tweens::Update(dt, dt);
     }
 };
 
@@ -66,7 +67,8 @@ TEST_F(TweenTest, EngineTimeScaleStopsAllButUnscaledTweens) {
     Tweens::Value(0.0f, 1.0f, 1.0f, [&](float v) { unscaled = v; })
         .SetEase(Ease::Linear)
         .SetUpdate(true);
-    for (int i = 0; i < 30; ++i) Tweens::Update(0.0f, FRAME);
+    for (int i = 0; i < 30; ++i)
+        Tweens::Update(0.0f, FRAME);
     EXPECT_FLOAT_EQ(scaled, 0.0f);
     EXPECT_NEAR(unscaled, 0.5f, 1e-4f);
 }
@@ -74,8 +76,9 @@ TEST_F(TweenTest, EngineTimeScaleStopsAllButUnscaledTweens) {
 TEST_F(TweenTest, DelayAndZeroDurationApplyAtTheNextUpdate) {
     float value = 0.0f;
     bool done = false;
-    Tweens::To([&] { return value; }, [&](float v) { value = v; }, 5.0f, 0.0f)
-        .OnComplete([&] { done = true; });
+    Tweens::To([&] { return value; }, [&](float v) { value = v; }, 5.0f, 0.0f).OnComplete([&] {
+        done = true;
+    });
     EXPECT_FALSE(done);  // configured in this frame, applied in the tween phase
     Frames(1);
     EXPECT_FLOAT_EQ(value, 5.0f);
@@ -182,11 +185,10 @@ TEST_F(TweenTest, DeadTargetKillsWithoutCompleting) {
     bool alive = true;
     bool completed = false;
     float value = 0.0f;
-    Tweens::MakeValue<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f,
-                             1.0f, [](const float& a, const float& b, float k) {
-                                 return a + (b - a) * k;
-                             },
-                             nullptr, &value, [&] { return alive; })
+    Tweens::MakeValue<float>(
+        [&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f,
+        [](const float& a, const float& b, float k) { return a + (b - a) * k; }, nullptr, &value,
+        [&] { return alive; })
         .OnComplete([&] { completed = true; });
     Frames(10);
     alive = false;

@@ -96,15 +96,16 @@ TEST_F(EventSystemTest, RaycastOrderBySortingOrderThenSiblingOrder) {
         const char* top;
     };
     const Case cases[] = {
-        {{540 - 300, 960}, "NestedTop"},   // nested override 30 > High 20
-        {{540 - 360, 960}, "HighLeft"},    // outside NestedTop, High 20 > Low 5
-        {{540 + 310, 960}, "Second"},      // both siblings: the later one
-        {{540 + 210, 960}, "First"},       // only First reaches here
-        {{540, 960 + 300}, "LowBig"},      // Ghost ignores rays
-        {{540, 960 - 300}, "LowBig"},      // Deaf has no raycaster
-        {{540, 960 + 900}, "-"},           // nothing there
+        {{540 - 300, 960}, "NestedTop"},  // nested override 30 > High 20
+        {{540 - 360, 960}, "HighLeft"},   // outside NestedTop, High 20 > Low 5
+        {{540 + 310, 960}, "Second"},     // both siblings: the later one
+        {{540 + 210, 960}, "First"},      // only First reaches here
+        {{540, 960 + 300}, "LowBig"},     // Ghost ignores rays
+        {{540, 960 - 300}, "LowBig"},     // Deaf has no raycaster
+        {{540, 960 + 900}, "-"},          // nothing there
     };
-    for (const Case& c : cases) EXPECT_EQ(TopAt(c.screen), c.top) << c.screen.x << "," << c.screen.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(TopAt(c.screen), c.top) << c.screen.x << "," << c.screen.y;
 
     // A canvas group that does not block lets rays through to what is below.
     auto* group = high->gameObject()->AddComponent<Engine::CanvasGroup>();
@@ -141,8 +142,9 @@ TEST_F(EventSystemTest, DragDeliveryThroughNestedCanvases) {
     script->Move(t + 0.3, {600, 900});
     script->Up(t + 0.4, {600, 900});
     Frames(40);
-    EXPECT_EQ(_log, (std::vector<std::string>{"Slot:down", "Slot:begin@540,400", "Slot:drag@540,400",
-                                              "Slot:drag@600,900", "Slot:up", "Slot:end@600,900"}));
+    EXPECT_EQ(_log,
+              (std::vector<std::string>{"Slot:down", "Slot:begin@540,400", "Slot:drag@540,400",
+                                        "Slot:drag@600,900", "Slot:up", "Slot:end@600,900"}));
 
     // Press and release without moving: down, up, click.
     _log.clear();

@@ -28,24 +28,60 @@ protected:
 struct GeometryCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    Rect rect;          // in the child's own space
-    Vector2 local;      // the child's local position in the parent
+    Rect rect;      // in the child's own space
+    Vector2 local;  // the child's local position in the parent
 };
 
 TEST_F(RectTransformTest, RectAndPlacementFromAnchorsPivotAndSize) {
     const GeometryCase cases[] = {
-        {"centred point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50},
-         {-50, -25, 100, 50}, {10, 20}},
-        {"bottom-left point, corner pivot", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {100, 50},
-         {0, 0, 100, 50}, {-495, -995}},
-        {"top-right point", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {200, 100}, {-200, -100, 200, 100},
+        {"centred point",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 20},
+         {100, 50},
+         {-50, -25, 100, 50},
+         {10, 20}},
+        {"bottom-left point, corner pivot",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {5, 5},
+         {100, 50},
+         {0, 0, 100, 50},
+         {-495, -995}},
+        {"top-right point",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {0, 0},
+         {200, 100},
+         {-200, -100, 200, 100},
          {500, 1000}},
-        {"full stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-500, -1000, 1000, 2000},
+        {"full stretch",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {-500, -1000, 1000, 2000},
          {0, 0}},
-        {"stretch with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -100},
-         {-480, -950, 960, 1900}, {0, 0}},
-        {"horizontal band at the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 200},
-         {-500, 0, 1000, 200}, {0, -970}},
+        {"stretch with insets",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-40, -100},
+         {-480, -950, 960, 1900},
+         {0, 0}},
+        {"horizontal band at the bottom",
+         {0, 0},
+         {1, 0},
+         {0.5f, 0},
+         {0, 30},
+         {0, 200},
+         {-500, 0, 1000, 200},
+         {0, -970}},
     };
     for (const GeometryCase& c : cases) {
         RectTransform* child = Child();
@@ -91,8 +127,7 @@ TEST_F(RectTransformTest, ChildrenKeepAnchoredPositionsWhenTheParentChanges) {
     EXPECT_EQ(corner->AnchoredPosition(), (Vector2{-250, -250}));
 
     // Moving to another parent without keeping the world place keeps the anchored position.
-    RectTransform* other =
-        Engine::GameObject::Create("Other")->AddComponent<RectTransform>();
+    RectTransform* other = Engine::GameObject::Create("Other")->AddComponent<RectTransform>();
     other->SetSizeDelta({100, 100});
     corner->gameObject()->SetParent(other->gameObject(), false);
     EXPECT_EQ(corner->AnchoredPosition(), (Vector2{-250, -250}));

@@ -40,7 +40,8 @@ protected:
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) _loop->Tick();
+        for (int i = 0; i < n; ++i)
+            _loop->Tick();
     }
 
     Engine::Loop& GetLoop() { return *_loop; }
@@ -54,7 +55,8 @@ protected:
         auto* scaler = go->AddComponent<Engine::CanvasScaler>();
         scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler->SetReferenceResolution({1080, 1920});
-        if (raycaster) go->AddComponent<Engine::GraphicRaycaster>();
+        if (raycaster)
+            go->AddComponent<Engine::GraphicRaycaster>();
         canvas->UpdateRootLayout();
         return canvas;
     }

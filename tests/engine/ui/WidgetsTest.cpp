@@ -29,7 +29,9 @@ TEST(Utf8, CountsAndCutsByCharacterKoreanIncluded) {
         {"미보유", 3, 2, "미보"},
         {"x10 골드!", 7, 5, "x10 골"},
         {"<size=32>승리</size>", 18, 11, "<size=32>승리"},
-        {"\xFF\xFE" "a", 3, 1, "\xFF"},  // malformed bytes count one each
+        {"\xFF\xFE"
+         "a",
+         3, 1, "\xFF"},  // malformed bytes count one each
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Engine::Utf8::Length(c.text), c.length) << c.text;
@@ -85,12 +87,14 @@ TEST_F(WidgetsTest, AButtonClicksOnlyWhileInteractable) {
         bool groupInteractable;
         int clicks;
     };
-    for (const Case& k : {Case{"interactable", true, true, 1}, Case{"not interactable", false, true, 0},
-                          Case{"group locked", true, false, 0}}) {
+    for (const Case& k :
+         {Case{"interactable", true, true, 1}, Case{"not interactable", false, true, 0},
+          Case{"group locked", true, false, 0}}) {
         clicks = 0;
         button->SetInteractable(k.interactable);
         auto* group = canvas->GetComponent<Engine::CanvasGroup>();
-        if (group == nullptr) group = canvas->gameObject()->AddComponent<Engine::CanvasGroup>();
+        if (group == nullptr)
+            group = canvas->gameObject()->AddComponent<Engine::CanvasGroup>();
         group->SetInteractable(k.groupInteractable);
         EXPECT_EQ(button->CurrentSelectionState() == Engine::Selectable::SelectionState::Disabled,
                   !(k.interactable && k.groupInteractable))
