@@ -124,9 +124,14 @@ void Tweens::Clear() {
 }
 
 Task<void> Tweens::WaitForCompletion(Tween tween) {
-    if (!tween.IsActive())
+    // Named locals, not temporaries, inside the coroutine: GCC 12 can destroy a temporary
+    // of a co_await expression twice.
+    std::shared_ptr<TweenCore> core = tween.Core();
+    if (!core || !core->IsActive())
         co_return;
-    co_await WaitUntil([tween] { return !tween.IsActive(); });
+    std::function<bool()> done = [core] { return !core->IsActive(); };
+    WaitUntilAwaiter wait(std::move(done));
+    co_await wait;
 }
 
 bool Tweens::IsTweening(const void* target) {
