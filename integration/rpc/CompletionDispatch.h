@@ -1,6 +1,7 @@
-// Where awaited calls resume. By default a coroutine awaiting a PendingCall resumes on the gRPC
-// thread that completed the call; once a main-thread queue is installed, the resumption is
-// posted to it and runs when the frame loop drains the queue, on the main thread.
+// Where awaited calls resume. Without an installed queue, a coroutine awaiting a PendingCall
+// resumes on the gRPC thread that ended the call, except an Engine::Task, which always goes
+// through Engine::MainThreadQueue::Main(). Once a queue is installed, every resumption is
+// posted to it and runs when the frame loop drains it, on the main thread.
 //
 //   Integration::CompletionDispatch::Install(Engine::MainThreadQueue::Main());
 #pragma once

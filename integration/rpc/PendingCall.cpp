@@ -26,8 +26,10 @@ Engine::MainThreadQueue* CompletionDispatch::Installed() {
 
 namespace detail {
 
-void DispatchCompletion(std::function<void()> resume) {
+void DispatchCompletion(std::function<void()> resume, bool engineTask) {
     Engine::MainThreadQueue* queue = installedQueue.load();
+    if (queue == nullptr && engineTask)
+        queue = &Engine::MainThreadQueue::Main();
     if (queue == nullptr) {
         resume();
         return;
