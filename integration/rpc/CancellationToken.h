@@ -62,4 +62,7 @@ private:
     std::shared_ptr<CancellationToken::State> _state;
 };
 
+/// The token that never fires, as a default argument that makes no temporary.
+inline const CancellationToken NEVER_CANCELLED{};
+
 }  // namespace Integration

@@ -26,8 +26,8 @@ std::unique_ptr<GameSystemServiceClient> GameSystemServiceClient::NewInstance(
 #define QUILLMOOR_UNARY_FORMS(Rpc, Request, Response)                                              \
     RpcResult<Response> GameSystemServiceClient::Rpc(                                              \
         const Request& request, const Metadata& headers, std::optional<TimePoint> deadline,        \
-        CancellationToken token) {                                                                 \
-        return Rpc(request, CallOptions{headers, deadline, std::move(token)});                     \
+        const CancellationToken& token) {                                                          \
+        return Rpc(request, CallOptions{headers, deadline, token});                                \
     }                                                                                              \
     RpcResult<Response> GameSystemServiceClient::Rpc(const Request& request,                       \
                                                      const CallOptions& options) {                 \
@@ -36,8 +36,8 @@ std::unique_ptr<GameSystemServiceClient> GameSystemServiceClient::NewInstance(
     }                                                                                              \
     PendingCall<Response> GameSystemServiceClient::Rpc##Async(                                     \
         const Request& request, const Metadata& headers, std::optional<TimePoint> deadline,        \
-        CancellationToken token) {                                                                 \
-        return Rpc##Async(request, CallOptions{headers, deadline, std::move(token)});              \
+        const CancellationToken& token) {                                                          \
+        return Rpc##Async(request, CallOptions{headers, deadline, token});                         \
     }                                                                                              \
     PendingCall<Response> GameSystemServiceClient::Rpc##Async(const Request& request,              \
                                                               const CallOptions& options) {        \

@@ -10,6 +10,10 @@
 //
 // The client checks, catches and retries nothing: every failure the runtime reports (transport
 // error, expired deadline, cancellation, a status from the server) is the call's result.
+//
+// GCC 12 destroys a class-type temporary made in a co_await operand twice. The defaults make
+// none; pass the request, headers and token as named objects, never as temporaries, inside a
+// co_await expression (`auto pending = client.XAsync(MakeRequest());` first is fine too).
 #pragma once
 #include <memory>
 #include <optional>
@@ -38,112 +42,138 @@ public:
 
     const GameSystemServiceClientConfiguration& Configuration() const { return _configuration; }
 
-    /// "/GameSystem.GameSystemService/Lookup": blocking, blocking with options, awaitable, awaitable with options.
-    virtual RpcResult<LookupResponse> Lookup(const LookupRequest& request,
-                                             const Metadata& headers = {},
-                                             std::optional<TimePoint> deadline = std::nullopt,
-                                             CancellationToken cancellationToken = {});
+    /// "/GameSystem.GameSystemService/Lookup": blocking, blocking with options, awaitable,
+    /// awaitable with options.
+    virtual RpcResult<LookupResponse> Lookup(
+        const LookupRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual RpcResult<LookupResponse> Lookup(const LookupRequest& request,
                                              const CallOptions& options);
     virtual PendingCall<LookupResponse> LookupAsync(
-        const LookupRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const LookupRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual PendingCall<LookupResponse> LookupAsync(const LookupRequest& request,
                                                     const CallOptions& options);
 
-    /// "/GameSystem.GameSystemService/VersionNotice": blocking, blocking with options, awaitable, awaitable with options.
+    /// "/GameSystem.GameSystemService/VersionNotice": blocking, blocking with options, awaitable,
+    /// awaitable with options.
     virtual RpcResult<VersionNoticeResponse> VersionNotice(
-        const VersionNoticeRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const VersionNoticeRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual RpcResult<VersionNoticeResponse> VersionNotice(const VersionNoticeRequest& request,
                                                            const CallOptions& options);
     virtual PendingCall<VersionNoticeResponse> VersionNoticeAsync(
-        const VersionNoticeRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const VersionNoticeRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual PendingCall<VersionNoticeResponse> VersionNoticeAsync(
         const VersionNoticeRequest& request, const CallOptions& options);
 
-    /// "/GameSystem.GameSystemService/CheckServerStatus": blocking, blocking with options, awaitable, awaitable with options.
+    /// "/GameSystem.GameSystemService/CheckServerStatus": blocking, blocking with options,
+    /// awaitable, awaitable with options.
     virtual RpcResult<CheckServerStatusResponse> CheckServerStatus(
-        const CheckServerStatusRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const CheckServerStatusRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual RpcResult<CheckServerStatusResponse> CheckServerStatus(
         const CheckServerStatusRequest& request, const CallOptions& options);
     virtual PendingCall<CheckServerStatusResponse> CheckServerStatusAsync(
-        const CheckServerStatusRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const CheckServerStatusRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual PendingCall<CheckServerStatusResponse> CheckServerStatusAsync(
         const CheckServerStatusRequest& request, const CallOptions& options);
 
-    /// "/GameSystem.GameSystemService/LookupLogin": blocking, blocking with options, awaitable, awaitable with options.
+    /// "/GameSystem.GameSystemService/LookupLogin": blocking, blocking with options, awaitable,
+    /// awaitable with options.
     virtual RpcResult<LookupLoginResponse> LookupLogin(
-        const LookupLoginRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const LookupLoginRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual RpcResult<LookupLoginResponse> LookupLogin(const LookupLoginRequest& request,
                                                        const CallOptions& options);
     virtual PendingCall<LookupLoginResponse> LookupLoginAsync(
-        const LookupLoginRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const LookupLoginRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual PendingCall<LookupLoginResponse> LookupLoginAsync(const LookupLoginRequest& request,
                                                               const CallOptions& options);
 
-    /// "/GameSystem.GameSystemService/MultiChannelLookUpLogin": blocking, blocking with options, awaitable, awaitable with options.
+    /// "/GameSystem.GameSystemService/MultiChannelLookUpLogin": blocking, blocking with options,
+    /// awaitable, awaitable with options.
     virtual RpcResult<MultiChannelLookUpLoginResponse> MultiChannelLookUpLogin(
-        const MultiChannelLookUpLoginRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const MultiChannelLookUpLoginRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual RpcResult<MultiChannelLookUpLoginResponse> MultiChannelLookUpLogin(
         const MultiChannelLookUpLoginRequest& request, const CallOptions& options);
     virtual PendingCall<MultiChannelLookUpLoginResponse> MultiChannelLookUpLoginAsync(
-        const MultiChannelLookUpLoginRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const MultiChannelLookUpLoginRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual PendingCall<MultiChannelLookUpLoginResponse> MultiChannelLookUpLoginAsync(
         const MultiChannelLookUpLoginRequest& request, const CallOptions& options);
 
-    /// "/GameSystem.GameSystemService/MultiChannelLookUp": blocking, blocking with options, awaitable, awaitable with options.
+    /// "/GameSystem.GameSystemService/MultiChannelLookUp": blocking, blocking with options,
+    /// awaitable, awaitable with options.
     virtual RpcResult<MultiChannelLookUpResponse> MultiChannelLookUp(
-        const MultiChannelLookUpRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const MultiChannelLookUpRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual RpcResult<MultiChannelLookUpResponse> MultiChannelLookUp(
         const MultiChannelLookUpRequest& request, const CallOptions& options);
     virtual PendingCall<MultiChannelLookUpResponse> MultiChannelLookUpAsync(
-        const MultiChannelLookUpRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const MultiChannelLookUpRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual PendingCall<MultiChannelLookUpResponse> MultiChannelLookUpAsync(
         const MultiChannelLookUpRequest& request, const CallOptions& options);
 
-    /// "/GameSystem.GameSystemService/MultiChannelChange": blocking, blocking with options, awaitable, awaitable with options.
+    /// "/GameSystem.GameSystemService/MultiChannelChange": blocking, blocking with options,
+    /// awaitable, awaitable with options.
     virtual RpcResult<MultiChannelChangeResponse> MultiChannelChange(
-        const MultiChannelChangeRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const MultiChannelChangeRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual RpcResult<MultiChannelChangeResponse> MultiChannelChange(
         const MultiChannelChangeRequest& request, const CallOptions& options);
     virtual PendingCall<MultiChannelChangeResponse> MultiChannelChangeAsync(
-        const MultiChannelChangeRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const MultiChannelChangeRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual PendingCall<MultiChannelChangeResponse> MultiChannelChangeAsync(
         const MultiChannelChangeRequest& request, const CallOptions& options);
 
-    /// "/GameSystem.GameSystemService/GetChannelList": blocking, blocking with options, awaitable, awaitable with options.
+    /// "/GameSystem.GameSystemService/GetChannelList": blocking, blocking with options, awaitable,
+    /// awaitable with options.
     virtual RpcResult<GetChannelListResponse> GetChannelList(
-        const GetChannelListRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const GetChannelListRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual RpcResult<GetChannelListResponse> GetChannelList(const GetChannelListRequest& request,
                                                              const CallOptions& options);
     virtual PendingCall<GetChannelListResponse> GetChannelListAsync(
-        const GetChannelListRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const GetChannelListRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual PendingCall<GetChannelListResponse> GetChannelListAsync(
         const GetChannelListRequest& request, const CallOptions& options);
 
-    /// "/GameSystem.GameSystemService/StaticNoticeList": blocking, blocking with options, awaitable, awaitable with options.
+    /// "/GameSystem.GameSystemService/StaticNoticeList": blocking, blocking with options,
+    /// awaitable, awaitable with options.
     virtual RpcResult<StaticNoticeListResponse> StaticNoticeList(
-        const StaticNoticeListRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const StaticNoticeListRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual RpcResult<StaticNoticeListResponse> StaticNoticeList(
         const StaticNoticeListRequest& request, const CallOptions& options);
     virtual PendingCall<StaticNoticeListResponse> StaticNoticeListAsync(
-        const StaticNoticeListRequest& request, const Metadata& headers = {},
-        std::optional<TimePoint> deadline = std::nullopt, CancellationToken cancellationToken = {});
+        const StaticNoticeListRequest& request, const Metadata& headers = NO_HEADERS,
+        std::optional<TimePoint> deadline = std::nullopt,
+        const CancellationToken& cancellationToken = NEVER_CANCELLED);
     virtual PendingCall<StaticNoticeListResponse> StaticNoticeListAsync(
         const StaticNoticeListRequest& request, const CallOptions& options);
 

@@ -17,6 +17,9 @@ struct MetadataEntry {
 
 using Metadata = std::vector<MetadataEntry>;
 
+/// No headers, as a default argument that makes no temporary.
+inline const Metadata NO_HEADERS{};
+
 /// Adds the entries to a call in order, keys lower-cased. A key the wire cannot carry (empty, or
 /// not only letters, digits, '-', '_' and '.') or a text value with bytes outside printable
 /// ASCII gives INVALID_ARGUMENT, and nothing is added; keys ending in "-bin" take any bytes.

@@ -28,8 +28,8 @@ std::unique_ptr<SeasonRankingServiceClient> SeasonRankingServiceClient::NewInsta
 #define QUILLMOOR_UNARY_FORMS(Rpc, Request, Response)                                              \
     RpcResult<Response> SeasonRankingServiceClient::Rpc(                                           \
         const Request& request, const Metadata& headers, std::optional<TimePoint> deadline,        \
-        CancellationToken token) {                                                                 \
-        return Rpc(request, CallOptions{headers, deadline, std::move(token)});                     \
+        const CancellationToken& token) {                                                          \
+        return Rpc(request, CallOptions{headers, deadline, token});                                \
     }                                                                                              \
     RpcResult<Response> SeasonRankingServiceClient::Rpc(const Request& request,                    \
                                                         const CallOptions& options) {              \
@@ -38,8 +38,8 @@ std::unique_ptr<SeasonRankingServiceClient> SeasonRankingServiceClient::NewInsta
     }                                                                                              \
     PendingCall<Response> SeasonRankingServiceClient::Rpc##Async(                                  \
         const Request& request, const Metadata& headers, std::optional<TimePoint> deadline,        \
-        CancellationToken token) {                                                                 \
-        return Rpc##Async(request, CallOptions{headers, deadline, std::move(token)});              \
+        const CancellationToken& token) {                                                          \
+        return Rpc##Async(request, CallOptions{headers, deadline, token});                         \
     }                                                                                              \
     PendingCall<Response> SeasonRankingServiceClient::Rpc##Async(const Request& request,           \
                                                                  const CallOptions& options) {     \

@@ -130,6 +130,31 @@ TEST_P(EngineTaskCallTest, ACancelledTaskNeverResumes) {
     EXPECT_TRUE(pending.Wait().Ok()) << "the call itself still ends";
 }
 
+Engine::Task<void> LoginUntilCancelled(Integration::GameSystemServiceClient& client,
+                                       const Integration::CancellationToken& token, Seen& seen) {
+    // Named arguments only: see the client header on GCC 12 and co_await temporaries.
+    const Integration::MultiChannelLookUpLoginRequest request;
+    auto result = co_await client.MultiChannelLookUpLoginAsync(request, Integration::NO_HEADERS,
+                                                               std::nullopt, token);
+    seen.resumed = true;
+    seen.thread = std::this_thread::get_id();
+    seen.result.emplace(std::move(result));
+}
+
+TEST_P(EngineTaskCallTest, CancellingTheTokenEndsTheTasksCall) {
+    server.Script("MultiChannelLookUpLogin", {nullptr, grpc::Status::OK, 3s});
+    Engine::Scope scope;
+    Integration::CancellationSource source;
+    const Integration::CancellationToken token = source.Token();
+    Seen seen;
+    scope.Run(LoginUntilCancelled(client, token, seen));
+    ASSERT_TRUE(server.WaitForCalls(1, 10s));
+    source.Cancel();
+    ASSERT_TRUE(TickUntil([&] { return seen.resumed; }));
+    EXPECT_EQ(seen.thread, std::this_thread::get_id());
+    EXPECT_EQ(seen.result->Code(), grpc::StatusCode::CANCELLED);
+}
+
 INSTANTIATE_TEST_SUITE_P(Queue, EngineTaskCallTest, ::testing::Bool(), [](const auto& info) {
     return info.param ? std::string("Installed") : std::string("MainQueue");
 });
