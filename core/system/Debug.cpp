@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/Log.h"
+#include "engine/physics/DebugDraw.h"
 
 namespace Quillmoor {
 namespace {
@@ -14,6 +15,26 @@ std::atomic<bool> g_enabled{false};
 void Debug::Log(std::string_view message) {
     if (g_enabled.load(std::memory_order_relaxed))
         Engine::Log::Info(message);
+}
+
+void Debug::Log(std::string_view message, const Engine::Color&) {
+    Log(message);
+}
+
+void Debug::DrawLine(Engine::Vector3 start, Engine::Vector3 end, const Engine::Color& color,
+                     float duration) {
+    if (!g_enabled.load(std::memory_order_relaxed))
+        return;
+    Engine::DebugDraw::Line(b2Vec2(start.x, start.y), b2Vec2(end.x, end.y),
+                            Engine::DebugColor{color.r, color.g, color.b, color.a}, duration);
+}
+
+void Debug::DrawCircle(Engine::Vector2 centre, float radius, int segments,
+                       const Engine::Color& color, float duration) {
+    if (!g_enabled.load(std::memory_order_relaxed))
+        return;
+    Engine::DebugDraw::Circle(b2Vec2(centre.x, centre.y), radius, segments,
+                              Engine::DebugColor{color.r, color.g, color.b, color.a}, duration);
 }
 
 void Debug::LogWarning(std::string_view message) {

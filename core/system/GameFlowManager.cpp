@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Quillmoor::System {
 namespace {
@@ -120,6 +121,7 @@ void GameFlowManager::RemoveFixedUpdateHandler(const UpdateCallback& callback) {
 
 void GameFlowManager::SetUpdateSpeed(float speed) {
     _updateSpeed = speed;
+    Engine::Tweens::SetTimeScale(speed);
     OnChangedUpdateSpeed.Raise(speed);
 }
 

@@ -49,7 +49,8 @@ public:
     void AddFixedUpdateHandler(UpdateCallback callback, UpdatePriority priority);
     void RemoveFixedUpdateHandler(const UpdateCallback& callback);
 
-    /// Game speed: 1 normal, 0 stopped, 0.2 slowed. Raises OnChangedUpdateSpeed.
+    /// Game speed: 1 normal, 0 stopped, 0.2 slowed. Also the tweens' global time scale, so
+    /// tweens feel it at once. Raises OnChangedUpdateSpeed.
     void SetUpdateSpeed(float speed);
     /// Stores the speed that SetupDefaultUpdateSpeed restores; the current speed is unchanged.
     void SetUpdateDefaultSpeed(float speed);

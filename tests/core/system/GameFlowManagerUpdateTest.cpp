@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/tween/Tweens.h"
 
 using namespace Quillmoor::System;
 
@@ -125,6 +126,24 @@ TEST(GameFlowManagerUpdate, HandlersGetEngineTimeTimesTheGameSpeed) {
         EXPECT_FLOAT_EQ(r.dts[0], 0.5f * c.expectedSpeed) << c.title;
         EXPECT_FLOAT_EQ(flow.ScaledDt(), 0.5f * c.expectedSpeed) << c.title;
     }
+}
+
+TEST(GameFlowManagerUpdate, SettingTheSpeedSetsTheTweenScaleAndRaisesTheSignal) {
+    FlowHarness h;
+    GameFlowManager& flow = *h.flow;
+    std::vector<float> raised;
+    Engine::Connection c =
+        GameFlowManager::OnChangedUpdateSpeed.Connect([&](float s) { raised.push_back(s); });
+    flow.SetUpdateSpeed(0.2f);
+    EXPECT_FLOAT_EQ(Engine::Tweens::TimeScale(), 0.2f);
+    flow.SetUpdateDefaultSpeed(0.5f);  // stores only
+    EXPECT_FLOAT_EQ(Engine::Tweens::TimeScale(), 0.2f);
+    flow.SetupDefaultUpdateSpeed();
+    EXPECT_FLOAT_EQ(Engine::Tweens::TimeScale(), 0.5f);
+    flow.SetUpdateSpeed(0.0f);
+    EXPECT_FLOAT_EQ(Engine::Tweens::TimeScale(), 0.0f);
+    EXPECT_EQ(raised, (std::vector<float>{0.2f, 0.5f, 0.0f}));
+    flow.SetUpdateSpeed(1.0f);
 }
 
 TEST(GameFlowManagerUpdate, PauseSkipsWholeFramesAndKeepsTheLastScaledDt) {
