@@ -148,11 +148,31 @@ inline DelayAwaiter WaitForSeconds(float seconds) {
 inline DelayAwaiter WaitForSecondsRealtime(float seconds) {
     return {seconds, TimeKind::Unscaled};
 }
-inline WaitUntilAwaiter WaitUntil(std::function<bool()> predicate) {
-    return WaitUntilAwaiter(std::move(predicate));
+namespace Detail {
+template <typename F>
+constexpr void RequireSafePredicate() {
+    // GCC 12 destroys a lambda temporary of a co_await operand twice. Captures that do nothing
+    // when destroyed (references, pointers, numbers) survive that; a shared_ptr or a string
+    // would be freed twice. Name such a predicate first and pass the variable.
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+        "WaitUntil/WaitWhile: a temporary predicate may capture only references, "
+        "pointers and plain values; name it first to capture more");
 }
-inline WaitUntilAwaiter WaitWhile(std::function<bool()> predicate) {
-    return WaitUntilAwaiter([p = std::move(predicate)] { return !p(); });
+}  // namespace Detail
+
+/// Waits until `predicate()` is true; checked at once, then once per task phase.
+template <typename F>
+requires std::is_invocable_r_v<bool, F&> WaitUntilAwaiter WaitUntil(F&& predicate) {
+    Detail::RequireSafePredicate<F>();
+    return WaitUntilAwaiter(std::function<bool()>(std::forward<F>(predicate)));
+}
+/// Waits while `predicate()` is true.
+template <typename F>
+requires std::is_invocable_r_v<bool, F&> WaitUntilAwaiter WaitWhile(F&& predicate) {
+    Detail::RequireSafePredicate<F>();
+    return WaitUntilAwaiter(
+        [p = std::function<bool()>(std::forward<F>(predicate))] { return !p(); });
 }
 inline EndOfFrameAwaiter EndOfFrame() {
     return {};

@@ -16,6 +16,13 @@
 // - An exception leaving the coroutine faults the task; awaiting it rethrows. A fault that no
 //   one observes is logged when the task is dropped or finishes detached.
 // Tasks belong to the main thread. Wait helpers are in engine/Await.h.
+//
+// Compiler caveat (GCC 12): temporaries made inside a co_await expression by a lambda or by
+// braced aggregate initialisation are destroyed twice. Inside `co_await ...(here)`, give
+// lambdas only trivially destructible captures and pass aggregates as named variables:
+//   auto ready = [state] { return state->done; };   // shared_ptr capture: name it first
+//   co_await Engine::WaitUntil(ready);
+// Plain function calls, strings and Task arguments are not affected.
 #pragma once
 #include <coroutine>
 #include <exception>

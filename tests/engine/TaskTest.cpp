@@ -192,3 +192,44 @@ TEST_F(TaskTest, CompletionSourceResumesEveryWaiterInOrder) {
 }
 
 }  // namespace
+
+#include <memory>
+
+namespace {
+
+TEST_F(TaskTest, WaitUntilKeepsANamedPredicateWithOwningCaptures) {
+    auto state = std::make_shared<int>(0);
+    scope.Run([](std::shared_ptr<int> s, Trace& t) -> Task<void> {
+        auto reached = [s] { return *s >= 3; };  // owns a shared_ptr: named, not a temporary
+        co_await Engine::WaitUntil(reached);
+        t.Add("reached");
+        co_await Engine::WaitWhile(reached);
+        t.Add("dropped");
+    }(state, trace));
+    for (int i = 1; i <= 3; ++i) {
+        *state = i;
+        loop.Tick();
+    }
+    EXPECT_EQ(trace.Joined(), "reached");
+    *state = 0;
+    loop.Tick();
+    EXPECT_EQ(trace.Joined(), "reached dropped");
+    EXPECT_EQ(state.use_count(), 1);
+}
+
+TEST_F(TaskTest, APredicateThatThrowsFaultsTheWaitingTask) {
+    int checks = 0;
+    Task<void> task = [](int& n) -> Task<void> {
+        co_await Engine::WaitUntil([&n]() -> bool {
+            if (++n == 3)
+                throw std::runtime_error("bad state");
+            return false;
+        });
+    }(checks);
+    loop.RunHeadless(5);
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_EQ(checks, 3);
+    EXPECT_THROW(task.GetResult(), std::runtime_error);
+}
+
+}  // namespace
