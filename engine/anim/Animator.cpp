@@ -7,10 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UiSystems.h"
 
 namespace Engine {
@@ -62,22 +58,11 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 Connection Animator::AddEventHandler(std::string functionName,
                                      std::function<void(const AnimationEvent&)> handler) {
-    auto& signal = _handlers[functionName];
-    if (!signal)
-        signal = std::make_unique<Signal<const AnimationEvent&>>();
-    return signal->Connect(std::move(handler));
+    return _handlers.Add(std::move(functionName), std::move(handler));
 }
 
 void Animator::Dispatch(const AnimationEvent& event) {
-    auto it = _handlers.find(event.functionName);
-    if (it != _handlers.end() && !it->second->Empty()) {
-        it->second->Raise(event);
-        return;
-    }
-    if (_warnedNames.insert(event.functionName).second) {
-        Log::Warning("Animator: event '" + event.functionName + "' on '" + Name() +
-                     "' has no receiver");
-    }
+    _handlers.Dispatch(event, Name());
 }
 
 void Animator::Advance(float seconds) {
@@ -103,66 +88,8 @@ void Animator::SampleCurves() {
     if (state < 0)
         return;
     const auto& clip = _playback.Controller()->States()[static_cast<size_t>(state)].clip;
-    if (!clip || clip->Bindings().empty())
-        return;
-    double length = clip->Length();
-    double t = _playback.Time();
-    if (length > 0.0) {
-        t = clip->IsLooping() ? std::fmod(t, length) : std::min(t, length);
-    }
-    for (const AnimationBinding& binding : clip->Bindings()) {
-        GameObject* target =
-            binding.path.empty() ? gameObject() : gameObject()->FindChild(binding.path);
-        if (target == nullptr)
-            continue;
-        float v = binding.curve.Evaluate(static_cast<float>(t));
-        Transform* tr = target->transform();
-        switch (binding.property) {
-            case AnimatedProperty::LocalPositionX: {
-                Vector3 p = tr->LocalPosition();
-                p.x = v;
-                tr->SetLocalPosition(p);
-                break;
-            }
-            case AnimatedProperty::LocalPositionY: {
-                Vector3 p = tr->LocalPosition();
-                p.y = v;
-                tr->SetLocalPosition(p);
-                break;
-            }
-            case AnimatedProperty::LocalScaleX: {
-                Vector3 s = tr->LocalScale();
-                s.x = v;
-                tr->SetLocalScale(s);
-                break;
-            }
-            case AnimatedProperty::LocalScaleY: {
-                Vector3 s = tr->LocalScale();
-                s.y = v;
-                tr->SetLocalScale(s);
-                break;
-            }
-            case AnimatedProperty::LocalScaleUniform:
-                tr->SetLocalScale({v, v, v});
-                break;
-            case AnimatedProperty::LocalRotationZ:
-                tr->SetLocalRotationZ(v);
-                break;
-            case AnimatedProperty::CanvasGroupAlpha:
-                if (auto* group = target->GetComponent<CanvasGroup>())
-                    group->SetAlpha(v);
-                break;
-            case AnimatedProperty::ColorAlpha:
-                if (auto* graphic = target->GetComponent<Graphic>())
-                    graphic->SetAlpha(v);
-                if (auto* sprite = target->GetComponent<SpriteRenderer>())
-                    sprite->SetAlpha(v);
-                break;
-            case AnimatedProperty::Active:
-                target->SetActive(v >= 0.5f);
-                break;
-        }
-    }
+    if (clip && !clip->Bindings().empty())
+        SampleClip(*gameObject(), *clip, _playback.Time());
 }
 
 void Animator::UpdateAll() {

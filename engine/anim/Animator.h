@@ -20,6 +20,7 @@
 #include "engine/Connection.h"
 #include "engine/Signal.h"
 #include "engine/anim/AnimatorPlayback.h"
+#include "engine/anim/ClipEvaluation.h"
 
 namespace Engine {
 
@@ -74,8 +75,7 @@ private:
     AnimatorPlayback _playback;
     float _speed = 1.0f;
     UpdateMode _updateMode = UpdateMode::Normal;
-    std::map<std::string, std::unique_ptr<Signal<const AnimationEvent&>>, std::less<>> _handlers;
-    std::set<std::string, std::less<>> _warnedNames;
+    AnimationEventHandlers _handlers;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "engine/Loop.h"
 #include "engine/Time.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
@@ -52,7 +53,12 @@ void EnsureUiSystems() {
         Phase::Tweens, [] { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }, 0,
         "tweens"));
     reg.connections.push_back(loop->AddSystem(
-        Phase::Animators, [] { Animator::UpdateAll(); }, 0, "animators"));
+        Phase::Animators,
+        [] {
+            Animator::UpdateAll();
+            Animation::UpdateAll();
+        },
+        0, "animators"));
     reg.connections.push_back(loop->AddSystem(
         Phase::LateUpdate,
         [] {
