@@ -7,8 +7,10 @@
 
 #include "core/data/GetData.h"
 #include "core/data/SheetRows.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "tests/core/data/TableTestSupport.h"
+#include "tests/engine/TempFolder.h"
 
 namespace {
 
@@ -147,7 +149,7 @@ TEST_F(DataLoaderTest, UndecodableAssetsAreParseProblemsOfTheirTable) {
     badLength.resize(badLength.size() - 3);
     for (const auto& bytes : {*wrongKey, *notGzip, badLength}) {
         Engine::Log::Capture capture;
-        auto loaded = Load({TextAsset{"WaveData", bytes}});
+        auto loaded = Load({TablesTest::Asset("WaveData", bytes)});
         ASSERT_FALSE(loaded);
         EXPECT_NE(loaded.Error().find("'WaveData'에서 데이터 파싱 문제 발생"), std::string::npos)
             << loaded.Error();
@@ -162,6 +164,35 @@ TEST(RowRegistry, AssetNamesDropTheWordDatatable) {
     EXPECT_EQ(RowRegistry::AssetNameOf("DatatableXDatatable"), "X");
     EXPECT_NE(RowRegistry::Default().Find("CommonData"), nullptr);
     EXPECT_EQ(RowRegistry::Default().Find("Foo"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class CatalogueTest : public TablesTest::TableTest {};
+
+TEST_F(CatalogueTest, LoadsTheLabelledTablesOfAMountedFolder) {
+    EngineTest::TempFolder folder;
+    for (const auto& [name, json] : std::vector<std::pair<std::string, std::string>>{
+             {"StageData", R"([{"ID":1,"StageNumber":1}])"},
+             {"LocalizationData", R"([{"ID":5,"KO":"시작","EN":"Start"}])"}}) {
+        ASSERT_TRUE(Engine::AtomicFile::Write(folder / (name + ".bytes"),
+                                              TablesTest::Asset(name, json).bytes));
+    }
+    Engine::Assets assets;
+    auto mounted = DataLoader::MountTables(assets, folder.Path());
+    ASSERT_TRUE(mounted);
+    EXPECT_EQ(*mounted, 2);
+    EXPECT_EQ(
+        assets.KeysWithLabel("google"),
+        (std::vector<std::string>{"sheets/LocalizationData.bytes", "sheets/StageData.bytes"}));
+
+    ASSERT_TRUE(DataLoader::LoadLabel(assets));
+    EXPECT_EQ(GetData<StageData>::Find(1).StageNumber, 1);
+    EXPECT_EQ(GetData<Tamsel::Zqv::LocalizationData>::Find(5).KO, "시작");
+    EXPECT_EQ(assets.ReferenceCount("sheets/StageData.bytes"), 0)
+        << "the assets are released again";
 }
 
 }  // namespace

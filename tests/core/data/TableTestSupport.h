@@ -23,8 +23,13 @@ inline std::vector<std::uint8_t> Pack(std::string_view json) {
     return packed ? *packed : std::vector<std::uint8_t>{};
 }
 
-inline Tamsel::DataControl::TextAsset Asset(std::string name, std::string_view json) {
-    return {std::move(name), Pack(json)};
+inline Engine::TextAsset Asset(std::string name, std::string_view json) {
+    const auto bytes = Pack(json);
+    return {std::move(name), std::string(bytes.begin(), bytes.end())};
+}
+
+inline Engine::TextAsset Asset(std::string name, const std::vector<std::uint8_t>& bytes) {
+    return {std::move(name), std::string(bytes.begin(), bytes.end())};
 }
 
 class TableTest : public ::testing::Test {
@@ -35,7 +40,7 @@ protected:
     }
     void TearDown() override { Tamsel::DataControl::RowRegistry::Default().ClearAll(); }
 
-    static Engine::Result<void> Load(std::vector<Tamsel::DataControl::TextAsset> assets) {
+    static Engine::Result<void> Load(std::vector<Engine::TextAsset> assets) {
         return Tamsel::DataControl::DataLoader::LoadData(assets);
     }
 };
