@@ -84,7 +84,7 @@ char LowerAscii(char32_t c) {
 }
 
 std::string NotANumber(std::string_view match) {
-    return "'" + std::string(match) + "' is not a number in plain digits";
+    return std::string("'") + std::string(match) + "' is not a number in plain digits";
 }
 
 }  // namespace
@@ -99,7 +99,8 @@ Engine::Result<std::vector<std::int32_t>> ParseIntCell(std::string_view text) {
         std::int32_t v = 0;
         auto [ptr, ec] = std::from_chars(m.data(), m.data() + m.size(), v);
         if (ec != std::errc() || ptr != m.data() + m.size()) {
-            return Engine::Error{"'" + std::string(m) + "' does not fit in a 32-bit integer"};
+            return Engine::Error{std::string("'") + std::string(m) +
+                                 "' does not fit in a 32-bit integer"};
         }
         values.push_back(v);
     }
@@ -114,7 +115,8 @@ Engine::Result<std::vector<float>> ParseFloatCell(std::string_view text) {
         float v = 0;
         auto [ptr, ec] = std::from_chars(m.data(), m.data() + m.size(), v);
         if (ec != std::errc() || ptr != m.data() + m.size()) {
-            return Engine::Error{"'" + std::string(m) + "' is out of the range of a float"};
+            return Engine::Error{std::string("'") + std::string(m) +
+                                 "' is out of the range of a float"};
         }
         values.push_back(v);
     }
@@ -130,7 +132,8 @@ Engine::Result<std::vector<double>> ParseDoubleCell(std::string_view text) {
         double v = 0;
         auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
         if (ec != std::errc() || ptr != digits.data() + digits.size()) {
-            return Engine::Error{"'" + std::string(m) + "' is out of the range of a double"};
+            return Engine::Error{std::string("'") + std::string(m) +
+                                 "' is out of the range of a double"};
         }
         values.push_back(v);
     }
@@ -218,7 +221,8 @@ Engine::Result<std::vector<std::int32_t>> ParseEnumCell(std::string_view text,
             values.push_back(n);
             continue;
         }
-        return Engine::Error{"'" + word + "' is not a value of " + std::string(info.Name)};
+        return Engine::Error{"'" + word + std::string("' is not a value of ") +
+                             std::string(info.Name)};
     }
     return values;
 }

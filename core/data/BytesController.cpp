@@ -117,8 +117,8 @@ Engine::Result<Bytes> BytesController::Decrypt(std::span<const std::uint8_t> dat
     if (data.empty())
         return Engine::Error{"decryption failed: the asset is empty"};
     if (data.size() % 16 != 0) {
-        return Engine::Error{"decryption failed: the length " + std::to_string(data.size()) +
-                             " is not a multiple of 16"};
+        return Engine::Error{std::string("decryption failed: the length ") +
+                             std::to_string(data.size()) + " is not a multiple of 16"};
     }
     return Crypt(data, key, false);
 }
@@ -168,7 +168,7 @@ Engine::Result<std::string> BytesController::Decompress(std::span<const std::uin
         const std::size_t produced = sizeof buffer - zs.avail_out;
         if (out.size() + produced > maxBytes) {
             inflateEnd(&zs);
-            return Engine::Error{"the decompressed table is larger than " +
+            return Engine::Error{std::string("the decompressed table is larger than ") +
                                  std::to_string(maxBytes) + " bytes"};
         }
         out.append(buffer, produced);

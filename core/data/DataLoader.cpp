@@ -16,13 +16,14 @@ Engine::Result<void> DataLoader::LoadData(std::span<const TableBytes> tables,
     for (const TableBytes& table : tables) {
         const RowClassInfo* row = registry.Find(table.Name);
         if (row == nullptr) {
-            Engine::Log::Error("No matching datatable found for " + std::string(table.Name));
+            Engine::Log::Error(std::string("No matching datatable found for ") +
+                               std::string(table.Name));
             continue;
         }
         auto loaded = row->LoadData(table.Bytes);
         if (!loaded) {
-            const std::string message =
-                "'" + std::string(table.Name) + "'에서 데이터 파싱 문제 발생";
+            std::string message = "'";
+            message.append(table.Name).append("'에서 데이터 파싱 문제 발생");
             Engine::Log::Error(message);
             return Engine::Error{message + ": " + loaded.Error()};
         }

@@ -8,7 +8,7 @@ void CoreDatatable::FoldNumberedColumns(const std::string& jsonString, std::stri
         return;
     // Count the consecutive numbered columns that occur in the text.
     std::size_t count = 0;
-    while (jsonString.find("\"" + std::string(name) + std::to_string(count) + "\"") !=
+    while (jsonString.find(std::string("\"") + std::string(name) + std::to_string(count) + "\"") !=
            std::string::npos) {
         ++count;
     }

@@ -26,8 +26,8 @@ public:
             LogGroupMode();
         if (const T* const* row = Container::DataMap().Find(id))
             return **row;
-        Engine::Log::Error("No data found for " + std::to_string(id) + " of type " +
-                           std::string(RowTraits<T>::Name));
+        Engine::Log::Error(std::string("No data found for ") + std::to_string(id) +
+                           std::string(" of type ") + std::string(RowTraits<T>::Name));
         return DefaultRow();
     }
 

@@ -85,7 +85,7 @@ bool ReadCell(const JsonCell& cell, std::int32_t& out, std::string& error) {
             return true;
         case JsonCell::Kind::Float:
             if (std::trunc(cell.number) != cell.number || cell.number < lo || cell.number > hi) {
-                return Fail(error, "expected an integer, got " +
+                return Fail(error, std::string("expected an integer, got ") +
                                        std::string(cell.text.empty() ? "a fraction" : cell.text));
             }
             out = static_cast<std::int32_t>(cell.number);
@@ -93,8 +93,8 @@ bool ReadCell(const JsonCell& cell, std::int32_t& out, std::string& error) {
         case JsonCell::Kind::String:
             if (ParseWhole(cell.text, out))
                 return true;
-            return Fail(error,
-                        "expected an integer, got the text \"" + std::string(cell.text) + "\"");
+            return Fail(error, std::string("expected an integer, got the text \"") +
+                                   std::string(cell.text) + "\"");
         default:
             return Fail(error, std::string("expected an integer, got ") + cell.KindName());
     }
@@ -115,8 +115,8 @@ bool ReadCell(const JsonCell& cell, double& out, std::string& error) {
         case JsonCell::Kind::String:
             if (ParseWhole(cell.text, out))
                 return true;
-            return Fail(error,
-                        "expected a number, got the text \"" + std::string(cell.text) + "\"");
+            return Fail(error, std::string("expected a number, got the text \"") +
+                                   std::string(cell.text) + "\"");
         default:
             return Fail(error, std::string("expected a number, got ") + cell.KindName());
     }
@@ -126,7 +126,8 @@ bool ReadCell(const JsonCell& cell, float& out, std::string& error) {
     if (cell.kind == JsonCell::Kind::String) {
         if (ParseWhole(cell.text, out))
             return true;
-        return Fail(error, "expected a number, got the text \"" + std::string(cell.text) + "\"");
+        return Fail(error, std::string("expected a number, got the text \"") +
+                               std::string(cell.text) + "\"");
     }
     double d = 0;
     if (!ReadCell(cell, d, error))
@@ -156,8 +157,8 @@ bool ReadCell(const JsonCell& cell, bool& out, std::string& error) {
                 out = false;
                 return true;
             }
-            return Fail(error,
-                        "expected true or false, got the text \"" + std::string(cell.text) + "\"");
+            return Fail(error, std::string("expected true or false, got the text \"") +
+                                   std::string(cell.text) + "\"");
         }
         default:
             return Fail(error, std::string("expected true or false, got ") + cell.KindName());
@@ -209,8 +210,8 @@ bool ReadEnumCell(const JsonCell& cell, const EnumInfo& info, std::int32_t& out,
             }
             if (ParseWhole(t, out))
                 return true;
-            return Fail(error, "\"" + std::string(cell.text) + "\" is not a value of " +
-                                   std::string(info.Name));
+            return Fail(error, std::string("\"") + std::string(cell.text) +
+                                   std::string("\" is not a value of ") + std::string(info.Name));
         }
         default:
             return Fail(error, std::string("expected a ") + std::string(info.Name) +

@@ -75,12 +75,12 @@ private:
         std::deque<std::string> elementText;
 
         std::string Where() const {
-            std::string where = "row " + std::to_string(rowIndex);
+            std::string where = std::string("row ") + std::to_string(rowIndex);
             if (field == ID_FIELD)
                 where += ", column 'ID'";
             else if (field >= 0)
-                where +=
-                    ", column '" + std::string(RowTraits<Row>::Fields[field].Column.Name) + "'";
+                where += std::string(", column '") +
+                         std::string(RowTraits<Row>::Fields[field].Column.Name) + "'";
             return where;
         }
         bool Fail(const std::string& message) {
@@ -108,8 +108,9 @@ private:
             if (depth == 1) {
                 ++rowIndex;
                 if (cell.kind == JsonCell::Kind::Null) {
-                    Engine::Log::Warning("'" + std::string(RowTraits<Row>::Name) + "' row " +
-                                         std::to_string(rowIndex) + " is null; skipped");
+                    Engine::Log::Warning(std::string("'") + std::string(RowTraits<Row>::Name) +
+                                         std::string("' row ") + std::to_string(rowIndex) +
+                                         " is null; skipped");
                     return true;
                 }
                 return Fail(std::string("expected a row object, got ") + cell.KindName());
@@ -231,7 +232,8 @@ private:
         bool parse_error(std::size_t position, const std::string&,
                          const nlohmann::detail::exception& e) {
             if (error.empty())
-                error = "invalid JSON at byte " + std::to_string(position) + ": " + e.what();
+                error = std::string("invalid JSON at byte ") + std::to_string(position) + ": " +
+                        e.what();
             return false;
         }
     };

@@ -26,7 +26,7 @@ void TableKeySetting::Read(Engine::SettingsReader& reader) {
     if (reader.Errors().size() != errorsBefore)
         return;
     if (hex.size() != Key.size() * 2) {
-        reader.Fail("Key", "must be 32 hexadecimal digits (16 bytes), found " +
+        reader.Fail("Key", std::string("must be 32 hexadecimal digits (16 bytes), found ") +
                                std::to_string(hex.size()) + " characters");
         return;
     }

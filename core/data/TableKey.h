@@ -12,6 +12,9 @@
 
 namespace Tamsel::Zqv {
 
+/// The file name of the setting.
+inline constexpr std::string_view TABLE_KEY_FILE = "TableKey.json";
+
 struct TableKeySetting {
     /// The settings key ("TableKey.json" under the settings folder).
     static constexpr std::string_view KEY = "TableKey";
