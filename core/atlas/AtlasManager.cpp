@@ -1,0 +1,120 @@
+#include "core/atlas/AtlasManager.h"
+
+#include <algorithm>
+
+#include "core/system/Debug.h"
+#include "core/system/ManagerHub.h"
+
+namespace Quillmoor::System {
+
+namespace {
+
+bool Lists(const AtlasData& atlas, std::string_view scene) {
+    return std::find(atlas.sceneNames.begin(), atlas.sceneNames.end(), scene) !=
+           atlas.sceneNames.end();
+}
+
+}  // namespace
+
+Engine::Task<void> AtlasManager::StartUp() {
+    // The catalogue logs a failed load with its key; the manager goes on without it.
+    Engine::Task<Engine::Result<std::shared_ptr<AtlasDataBase>>> loadDataBase =
+        _assets.LoadAssetAsync<AtlasDataBase>(ManagerHub::AtlasDataBaseKey());
+    auto dataBase = co_await loadDataBase;
+    if (dataBase) {
+        _atlasDataBase = **dataBase;
+        _assets.Release(*dataBase);
+    }
+
+    Engine::Task<Engine::Result<std::shared_ptr<Engine::Sprite>>> loadCharMask =
+        _assets.LoadAssetAsync<Engine::Sprite>(CHAR_MASK_KEY);
+    auto charMask = co_await loadCharMask;
+    if (charMask)
+        _charMaskSprite = *charMask;
+    Engine::Task<Engine::Result<std::shared_ptr<Engine::Sprite>>> loadSkillMask =
+        _assets.LoadAssetAsync<Engine::Sprite>(SKILL_MASK_KEY);
+    auto skillMask = co_await loadSkillMask;
+    if (skillMask)
+        _skillMaskSprite = *skillMask;
+}
+
+Engine::Task<void> AtlasManager::OnStartChangeScene(std::string prevSceneName,
+                                                    std::string nextSceneName) {
+    for (const AtlasData& atlas : _atlasDataBase.atlasRefs) {
+        const bool inPrev = Lists(atlas, prevSceneName);
+        const bool inNext = Lists(atlas, nextSceneName);
+        auto nameIt = _assetRefToAtlasNameDict.find(atlas.assetRef);
+        const bool loaded = nameIt != _assetRefToAtlasNameDict.end() &&
+                            _loadedAtlasNameDict.count(nameIt->second) != 0;
+        if (inPrev && !inNext) {
+            if (loaded) {
+                auto atlasIt = _loadedAtlasNameDict.find(nameIt->second);
+                _assets.Release(atlasIt->second);
+                _loadedAtlasNameDict.erase(atlasIt);
+            }
+            continue;
+        }
+        // An atlas both scenes use stays; one the previous scene never had loaded is loaded
+        // like any the next scene needs, or its sprites would be missing there.
+        if (!inNext || loaded)
+            continue;
+        Engine::Task<Engine::Result<std::shared_ptr<Engine::SpriteAtlas>>> load =
+            _assets.LoadAssetAsync<Engine::SpriteAtlas>(atlas.assetRef);
+        auto spriteAtlas = co_await load;
+        if (!spriteAtlas)
+            continue;  // the catalogue has logged the key
+        const std::string& name = (*spriteAtlas)->name();
+        _assetRefToAtlasNameDict.emplace(atlas.assetRef, name);
+        if (!_loadedAtlasNameDict.emplace(name, *spriteAtlas).second) {
+            // Another reference already brought an atlas of that name; keep the first and
+            // give this use back.
+            Debug::LogWarning("Atlas '" + name + "' is loaded already: " + atlas.assetRef);
+            _assets.Release(*spriteAtlas);
+        }
+    }
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetSprite(std::string_view key) const {
+    const std::size_t first = key.find(';');
+    if (first == std::string_view::npos || key.find(';', first + 1) != std::string_view::npos) {
+        Debug::LogError("Invalid key: " + std::string(key));
+        return nullptr;
+    }
+    return GetSpriteInternal(key.substr(0, first), key.substr(first + 1));
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetSpriteInternal(
+    std::string_view atlasName, std::string_view spriteName) const {
+    const std::string fullName = std::string(atlasName) + "_" + std::string(spriteName);
+    auto it = _loadedAtlasNameDict.find(atlasName);
+    if (it == _loadedAtlasNameDict.end()) {
+        Debug::LogError("아틀라스 타입 '" + fullName + "'이 로드되지 않았습니다. AtlasDataBase을 확인하세요.");
+        return nullptr;
+    }
+    if (auto sprite = it->second->GetSprite(fullName))
+        return sprite;
+    Debug::LogError("아틀라스 스프라이트 '" + fullName + "'이 존재하지 않습니다.");
+    return nullptr;
+}
+
+std::vector<std::string> AtlasManager::LoadedAtlasNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, atlas] : _loadedAtlasNameDict)
+        names.push_back(name);
+    return names;
+}
+
+void AtlasManager::OnDestroy() {
+    if (_charMaskSprite)
+        _assets.Release(_charMaskSprite);
+    if (_skillMaskSprite)
+        _assets.Release(_skillMaskSprite);
+    _charMaskSprite.reset();
+    _skillMaskSprite.reset();
+    // The atlases still held go back too, so their counts do not outlive the manager.
+    for (auto& [name, atlas] : _loadedAtlasNameDict)
+        _assets.Release(atlas);
+    _loadedAtlasNameDict.clear();
+}
+
+}  // namespace Quillmoor::System

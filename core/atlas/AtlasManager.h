@@ -1,0 +1,63 @@
+// Keeps the sprite atlases the current scene needs and answers sprite look-ups by sprite key.
+// A sprite key is "<atlas>;<sprite>" and names the sprite "<atlas>_<sprite>" in the atlas of
+// that name. Atlases are swapped at each scene change by the scene lists of the atlas
+// database; none is loaded before the first change.
+//
+//   co_await ManagerHub::Atlas()->OnStartChangeScene("StartUp", "LobbyScene");
+//   auto icon = ManagerHub::Atlas()->GetSprite("UI;Icon_01");   // UI_Icon_01 of atlas UI
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/atlas/AtlasDataBase.h"
+#include "core/system/Manager.h"
+#include "engine/Assets.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
+
+namespace Quillmoor::System {
+
+class AtlasManager final : public Manager {
+public:
+    static constexpr const char* CHAR_MASK_KEY = "FrameMask_Char";
+    static constexpr const char* SKILL_MASK_KEY = "FrameMask_Skill";
+
+    /// Atlases, the database and the masks come from `assets` (the game's catalogue unless a
+    /// test gives one).
+    explicit AtlasManager(Engine::Assets& assets = Engine::Assets::Main()) : _assets(assets) {}
+
+    ManagerPriority Priority() const override { return ManagerPriority::Atlas; }
+    /// Loads the atlas database and the two mask sprites; loads no atlas.
+    Engine::Task<void> StartUp() override;
+
+    /// The scene-change start task: releases the atlases only the previous scene used and
+    /// loads those only the next one uses, in database order.
+    Engine::Task<void> OnStartChangeScene(std::string prevSceneName, std::string nextSceneName);
+
+    /// The sprite of "<atlas>;<sprite>"; null (logged) for a key of any other shape, an atlas
+    /// not loaded or a sprite the atlas lacks.
+    std::shared_ptr<const Engine::Sprite> GetSprite(std::string_view key) const;
+    std::shared_ptr<const Engine::Sprite> GetSpriteInternal(std::string_view atlasName,
+                                                            std::string_view spriteName) const;
+
+    /// Names of the atlases loaded now, in name order.
+    std::vector<std::string> LoadedAtlasNames() const;
+    const std::shared_ptr<const Engine::Sprite>& CharMaskSprite() const { return _charMaskSprite; }
+    const std::shared_ptr<const Engine::Sprite>& SkillMaskSprite() const { return _skillMaskSprite; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Engine::Assets& _assets;
+    AtlasDataBase _atlasDataBase;
+    std::map<std::string, std::string, std::less<>> _assetRefToAtlasNameDict;
+    std::map<std::string, std::shared_ptr<Engine::SpriteAtlas>, std::less<>> _loadedAtlasNameDict;
+    std::shared_ptr<const Engine::Sprite> _charMaskSprite;
+    std::shared_ptr<const Engine::Sprite> _skillMaskSprite;
+};
+
+}  // namespace Quillmoor::System
