@@ -56,7 +56,7 @@ public:
 
 class OtherState : public ScriptedState {};
 
-class FlowFixture : public ::testing::Test {
+class GameFlowStates : public ::testing::Test {
 protected:
     void SetUp() override {
         g_journal = &journal;
@@ -78,7 +78,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FlowFixture, PushWithNoCurrentStateEntersInTheNextRunWithoutAnUpdateFirst) {
+TEST_F(GameFlowStates, PushWithNoCurrentStateEntersInTheNextRunWithoutAnUpdateFirst) {
     Push("A");
     EXPECT_FALSE(flow.CheckState<ScriptedState>());  // pushed, not entered
     Frame();
@@ -88,7 +88,7 @@ TEST_F(FlowFixture, PushWithNoCurrentStateEntersInTheNextRunWithoutAnUpdateFirst
               (std::vector<std::string>{"0:A.Initialize", "1:A.Enter", "2:A.Update"}));
 }
 
-TEST_F(FlowFixture, PushDuringUpdateSwitchesAfterOneMoreUpdateInTheNextFrame) {
+TEST_F(GameFlowStates, PushDuringUpdateSwitchesAfterOneMoreUpdateInTheNextFrame) {
     auto a = Push("A");
     a->onUpdate = [this](int updates) {
         if (updates == 1) {
@@ -104,7 +104,7 @@ TEST_F(FlowFixture, PushDuringUpdateSwitchesAfterOneMoreUpdateInTheNextFrame) {
                                         "3:A.Exit", "3:B.Enter", "4:B.Update"}));
 }
 
-TEST_F(FlowFixture, PushFromOutsideTheLoopSwitchesInTheNextRun) {
+TEST_F(GameFlowStates, PushFromOutsideTheLoopSwitchesInTheNextRun) {
     Push("A");
     Frame();
     Push("B");
@@ -115,7 +115,7 @@ TEST_F(FlowFixture, PushFromOutsideTheLoopSwitchesInTheNextRun) {
                                         "2:A.Update", "2:A.Exit", "2:B.Enter", "3:B.Update"}));
 }
 
-TEST_F(FlowFixture, PushDuringEnterWaitsForTheNextRun) {
+TEST_F(GameFlowStates, PushDuringEnterWaitsForTheNextRun) {
     auto a = Push("A");
     a->onEnter = [this] { Push("B"); };
     Frame();
@@ -128,7 +128,7 @@ TEST_F(FlowFixture, PushDuringEnterWaitsForTheNextRun) {
 
 // Two pushes between two runs: the running state exits once, the middle one is dropped
 // unseen, the last one is entered.
-TEST_F(FlowFixture, TwoQueuedStatesExitTheRunningOneAndEnterTheLast) {
+TEST_F(GameFlowStates, TwoQueuedStatesExitTheRunningOneAndEnterTheLast) {
     struct Case {
         const char* title;
         bool withCurrent;
@@ -157,7 +157,7 @@ TEST_F(FlowFixture, TwoQueuedStatesExitTheRunningOneAndEnterTheLast) {
     }
 }
 
-TEST_F(FlowFixture, CheckStateFollowsTheEnteredStateAndItsBases) {
+TEST_F(GameFlowStates, CheckStateFollowsTheEnteredStateAndItsBases) {
     EXPECT_FALSE(flow.CheckState<StateBase>());
     flow.PushState<OtherState>(std::string("O"));
     EXPECT_FALSE(flow.CheckState<OtherState>());
@@ -168,7 +168,7 @@ TEST_F(FlowFixture, CheckStateFollowsTheEnteredStateAndItsBases) {
     EXPECT_FALSE(flow.CheckState<LobbyState>());
 }
 
-TEST_F(FlowFixture, StatesRunOnGameTimeAndAThrowingStateStillSwitches) {
+TEST_F(GameFlowStates, StatesRunOnGameTimeAndAThrowingStateStillSwitches) {
     Engine::Log::Capture capture;
     auto a = Push("A");
     a->onUpdate = [](int) { throw std::runtime_error("state fault"); };
@@ -179,7 +179,7 @@ TEST_F(FlowFixture, StatesRunOnGameTimeAndAThrowingStateStillSwitches) {
     EXPECT_EQ(journal.lines.back(), "2:B.Enter");
 }
 
-TEST_F(FlowFixture, InitializeTwiceRegistersTheStateHandlerOnce) {
+TEST_F(GameFlowStates, InitializeTwiceRegistersTheStateHandlerOnce) {
     flow.Initialize();
     Push("A");
     Frame();
