@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "core/data/GetData.h"
+#include "core/data/rows/CharacterData.h"
+#include "core/data/rows/GradeData.h"
+#include "core/data/rows/ItemData.h"
+#include "core/data/rows/ItemSkillData.h"
 #include "core/system/Debug.h"
 #include "core/system/ManagerHub.h"
 
 namespace Quillmoor::System {
 
 namespace {
+
+using Tamsel::DataControl::GetData;
+using Tamsel::Zqv::CharacterData;
+using Tamsel::Zqv::GradeData;
+using Tamsel::Zqv::ItemData;
+using Tamsel::Zqv::ItemSkillData;
 
 bool Lists(const AtlasData& atlas, std::string_view scene) {
     return std::find(atlas.sceneNames.begin(), atlas.sceneNames.end(), scene) !=
@@ -95,6 +106,63 @@ std::shared_ptr<const Engine::Sprite> AtlasManager::GetSpriteInternal(
         return sprite;
     Debug::LogError("아틀라스 스프라이트 '" + fullName + "'이 존재하지 않습니다.");
     return nullptr;
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetItemSkillIconSprite(int itemSkillId) const {
+    return GetSprite(GetData<ItemSkillData>::Find(itemSkillId).IconKey);
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetCharacterIdleSprite(int charId) const {
+    return GetSprite(GetData<CharacterData>::Find(charId).IdleSpriteKey);
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetCharacterProfileSprite(int charId) const {
+    return GetSprite(GetData<CharacterData>::Find(charId).ProfileKey);
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetSlotFrameSprite(int grade) const {
+    return GetSprite(GetData<GradeData>::Find(grade).SlotFrameKey);
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetItemSkillFrameSprite(int grade) const {
+    return GetSprite(GetData<GradeData>::Find(grade).SkillFrameKey);
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetItemCharFrameSprite(int grade) const {
+    return GetSprite(GetData<GradeData>::Find(grade).CharFrameKey);
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetPassiveCardFrameSprite(int grade) const {
+    return GetSprite(GetData<GradeData>::Find(grade).PassiveCardFrameKey + "_Base");
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetPassiveCardGradeSprite(int grade) const {
+    return GetSprite(GetData<GradeData>::Find(grade).PassiveCardFrameKey + "_Deco");
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetItemFrameSpriteByID(int itemDataId) const {
+    switch (GetData<ItemData>::Find(itemDataId).ItemType) {
+    case Tamsel::Zqv::ItemType::Skill:
+        return GetItemSkillFrameSprite(GetData<ItemSkillData>::Find(itemDataId).Grade);
+    case Tamsel::Zqv::ItemType::Character:
+        return GetItemCharFrameSprite(GetData<CharacterData>::Find(itemDataId).Grade);
+    default:
+        return GetSlotFrameSprite(1);
+    }
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasManager::GetMaskSprite(int itemSkillId) const {
+    switch (GetData<ItemSkillData>::Find(itemSkillId).ItemSkillType) {
+    case Tamsel::Zqv::ItemSkillType::Skill:
+        return _skillMaskSprite;
+    case Tamsel::Zqv::ItemSkillType::Character:
+        return _charMaskSprite;
+    }
+    return nullptr;
+}
+
+Tamsel::Zqv::GradeType AtlasManager::ConvertToGradeType(int gradeId) const {
+    return GetData<GradeData>::Find(gradeId).GradeType;
 }
 
 std::vector<std::string> AtlasManager::LoadedAtlasNames() const {

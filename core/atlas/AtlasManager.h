@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/atlas/AtlasDataBase.h"
+#include "core/data/SheetEnums.h"
 #include "core/system/Manager.h"
 #include "engine/Assets.h"
 #include "engine/Sprite.h"
@@ -42,6 +43,24 @@ public:
     std::shared_ptr<const Engine::Sprite> GetSprite(std::string_view key) const;
     std::shared_ptr<const Engine::Sprite> GetSpriteInternal(std::string_view atlasName,
                                                             std::string_view spriteName) const;
+
+    // Look-ups by row id: each is GetSprite of a sprite key written in that row.
+    std::shared_ptr<const Engine::Sprite> GetItemSkillIconSprite(int itemSkillId) const;
+    std::shared_ptr<const Engine::Sprite> GetCharacterIdleSprite(int charId) const;
+    std::shared_ptr<const Engine::Sprite> GetCharacterProfileSprite(int charId) const;
+    std::shared_ptr<const Engine::Sprite> GetSlotFrameSprite(int grade) const;
+    std::shared_ptr<const Engine::Sprite> GetItemSkillFrameSprite(int grade) const;
+    std::shared_ptr<const Engine::Sprite> GetItemCharFrameSprite(int grade) const;
+    /// The grade's passive-card frame key + "_Base".
+    std::shared_ptr<const Engine::Sprite> GetPassiveCardFrameSprite(int grade) const;
+    /// The grade's passive-card frame key + "_Deco".
+    std::shared_ptr<const Engine::Sprite> GetPassiveCardGradeSprite(int grade) const;
+    /// The frame of an item by its kind: a skill's or a character's frame of its grade, else
+    /// the slot frame of grade 1.
+    std::shared_ptr<const Engine::Sprite> GetItemFrameSpriteByID(int itemDataId) const;
+    /// The character or skill card mask by the item skill's kind; null for any other kind.
+    std::shared_ptr<const Engine::Sprite> GetMaskSprite(int itemSkillId) const;
+    Tamsel::Zqv::GradeType ConvertToGradeType(int gradeId) const;
 
     /// Names of the atlases loaded now, in name order.
     std::vector<std::string> LoadedAtlasNames() const;

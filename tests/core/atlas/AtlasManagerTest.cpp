@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/data/DataContainer.h"
+#include "core/data/rows/CharacterData.h"
+#include "core/data/rows/GradeData.h"
+#include "core/data/rows/ItemData.h"
+#include "core/data/rows/ItemSkillData.h"
 #include "core/system/Debug.h"
 #include "core/system/ManagerHub.h"
 #include "engine/Assets.h"
@@ -31,6 +36,10 @@ constexpr const char* ATLAS_DATA_BASE = R"({
   ]
 })";
 
+constexpr const char* LOBBY_SPRITES[] = {
+    "Lobby_Fire",     "Lobby_Hero_Idle", "Lobby_Hero_Profile",   "Lobby_Slot_1",
+    "Lobby_Skill_3",  "Lobby_Char_3",    "Lobby_Passive_1_Base", "Lobby_Passive_1_Deco"};
+
 class AtlasManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,6 +53,10 @@ protected:
                 std::function<std::shared_ptr<Engine::SpriteAtlas>()>([name] {
                     auto atlas = std::make_shared<Engine::SpriteAtlas>(name);
                     atlas->Add({.name = std::string(name) + "_Icon_01"});
+                    if (std::string(name) == "Lobby") {
+                        for (const char* sprite : LOBBY_SPRITES)
+                            atlas->Add({.name = sprite});
+                    }
                     return atlas;
                 })));
         }
@@ -158,6 +171,96 @@ TEST_F(AtlasManagerTest, SpriteKeysAreAtlasAndSpriteNames) {
             EXPECT_EQ(capture.Count(c.logged), 1);
         }
     }
+}
+
+template <typename Row>
+using Table = Tamsel::DataControl::DataContainer<Tamsel::DataControl::RowKey<Row>, Row>;
+
+TEST_F(AtlasManagerTest, RowLookUpsUseTheKeysOfTheirRows) {
+    using namespace Tamsel::Zqv;
+    // The tables are process-wide: start from empty ones, and leave them empty.
+    struct EmptyTables {
+        EmptyTables() { Clear(); }
+        ~EmptyTables() { Clear(); }
+        static void Clear() {
+            Table<GradeData>::Clear();
+            Table<ItemSkillData>::Clear();
+            Table<CharacterData>::Clear();
+            Table<ItemData>::Clear();
+        }
+    } emptyTables;
+    GradeData grade1;
+    grade1.ID = 1;
+    grade1.GradeType = GradeType::Common;
+    grade1.SlotFrameKey = "Lobby;Slot_1";
+    grade1.SkillFrameKey = "Lobby;Skill_1";
+    grade1.CharFrameKey = "Lobby;Char_1";
+    grade1.PassiveCardFrameKey = "Lobby;Passive_1";
+    GradeData grade3 = grade1;
+    grade3.ID = 3;
+    grade3.GradeType = GradeType::Rare;
+    grade3.SkillFrameKey = "Lobby;Skill_3";
+    grade3.CharFrameKey = "Lobby;Char_3";
+    Table<GradeData>::Add({grade1, grade3});
+    ItemSkillData skill;
+    skill.ID = 100;
+    skill.Grade = 3;
+    skill.IconKey = "Lobby;Fire";
+    skill.ItemSkillType = ItemSkillType::Skill;
+    ItemSkillData summon = skill;
+    summon.ID = 200;
+    summon.ItemSkillType = ItemSkillType::Character;
+    Table<ItemSkillData>::Add({skill, summon});
+    CharacterData hero;
+    hero.ID = 200;
+    hero.Grade = 3;
+    hero.IdleSpriteKey = "Lobby;Hero_Idle";
+    hero.ProfileKey = "Lobby;Hero_Profile";
+    Table<CharacterData>::Add({hero});
+    ItemData skillItem, charItem, goldItem;
+    skillItem.ID = 100;
+    skillItem.ItemType = ItemType::Skill;
+    charItem.ID = 200;
+    charItem.ItemType = ItemType::Character;
+    goldItem.ID = 1;
+    goldItem.ItemType = ItemType::Gold;
+    Table<ItemData>::Add({skillItem, charItem, goldItem});
+
+    {
+        Engine::Log::Capture quiet;
+        ChangeScene("StartUp", "LobbyScene");
+    }
+    struct Case {
+        const char* what;
+        std::shared_ptr<const Engine::Sprite> sprite;
+        const char* expected;
+    };
+    Engine::Log::Capture capture;
+    const Case cases[] = {
+        {"item skill icon", atlasManager->GetItemSkillIconSprite(100), "Lobby_Fire"},
+        {"idle", atlasManager->GetCharacterIdleSprite(200), "Lobby_Hero_Idle"},
+        {"profile", atlasManager->GetCharacterProfileSprite(200), "Lobby_Hero_Profile"},
+        {"slot frame", atlasManager->GetSlotFrameSprite(1), "Lobby_Slot_1"},
+        {"skill frame", atlasManager->GetItemSkillFrameSprite(3), "Lobby_Skill_3"},
+        {"char frame", atlasManager->GetItemCharFrameSprite(3), "Lobby_Char_3"},
+        {"passive base", atlasManager->GetPassiveCardFrameSprite(1), "Lobby_Passive_1_Base"},
+        {"passive deco", atlasManager->GetPassiveCardGradeSprite(1), "Lobby_Passive_1_Deco"},
+        {"skill item frame", atlasManager->GetItemFrameSpriteByID(100), "Lobby_Skill_3"},
+        {"character item frame", atlasManager->GetItemFrameSpriteByID(200), "Lobby_Char_3"},
+        {"other item frame", atlasManager->GetItemFrameSpriteByID(1), "Lobby_Slot_1"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.sprite, nullptr) << c.what;
+        EXPECT_EQ(c.sprite->name, c.expected) << c.what;
+    }
+    EXPECT_TRUE(capture.Entries().empty());
+    EXPECT_EQ(atlasManager->GetMaskSprite(100), atlasManager->SkillMaskSprite());
+    EXPECT_EQ(atlasManager->GetMaskSprite(200), atlasManager->CharMaskSprite());
+    EXPECT_EQ(atlasManager->ConvertToGradeType(3), GradeType::Rare);
+
+    capture.Clear();
+    EXPECT_EQ(atlasManager->GetCharacterIdleSprite(999), nullptr);
+    EXPECT_EQ(capture.Count("Invalid key: "), 1) << "a missed row has no key";
 }
 
 }  // namespace
