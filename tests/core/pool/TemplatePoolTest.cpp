@@ -1,0 +1,187 @@
+#include "core/pool/TemplatePool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/pool/StartUpPools.h"
+#include "core/system/Debug.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+
+namespace PoolTest {
+
+class GoldView final : public Quillmoor::InGame::CollectViewBase {};
+class NeverPooledView final : public Quillmoor::InGame::CollectViewBase {};
+
+void RegisterTemplates() {
+    auto& assets = Engine::Assets::Main();
+    if (assets.IsValidKey("Prefab/PoolTest_Minion"))
+        return;
+    ASSERT_TRUE(assets.RegisterTemplate("Prefab/PoolTest_Minion", [](Engine::GameObject& root) {
+        root.AddComponent<Quillmoor::InGame::MinionBase>();
+    }).Ok());
+    ASSERT_TRUE(assets.RegisterTemplate("Prefab/GoldView", [](Engine::GameObject& root) {
+        root.AddComponent<GoldView>();
+    }).Ok());
+    ASSERT_TRUE(assets.RegisterTemplate("UI/InGameDamageBase", [](Engine::GameObject& root) {
+        root.AddComponent<Quillmoor::InGame::InGameDamageBase>();
+    }).Ok());
+    ASSERT_TRUE(assets.RegisterTemplate("Prefab/PoolTest_Bare", [](Engine::GameObject&) {}).Ok());
+}
+
+}  // namespace PoolTest
+
+namespace {
+
+using namespace Quillmoor::Pool;
+using Quillmoor::InGame::MinionBase;
+using PoolTest::GoldView;
+
+const char* const MINION = "Prefab/PoolTest_Minion";
+
+class TemplatePoolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Quillmoor::Debug::SetEnabled(true);
+        PoolTest::RegisterTemplates();
+    }
+    void TearDown() override { Quillmoor::Debug::SetEnabled(false); }
+
+    int LiveMinions() {
+        loop.Tick();  // destruction happens at the end of a frame
+        return Engine::Assets::Main().ReferenceCount(MINION);
+    }
+
+    Engine::Loop loop;
+    Engine::Log::Capture log;
+};
+
+TEST_F(TemplatePoolTest, GetCreatesUntilSomethingIsReleasedThenReusesItSwitchedOn) {
+    TemplatePool<MinionBase> pool;
+    pool.Bind(MINION, nullptr, PoolMode::Stack, TemplatePool<MinionBase>::DEFAULT_MAXCAPACITY);
+    MinionBase* a = pool.Get();
+    MinionBase* b = pool.Get();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->gameObject()->Name(), std::string(MINION) + " (Addressable Clone)");
+    EXPECT_EQ(pool.CurrentCapacity(), 0);
+
+    pool.Release(a);
+    EXPECT_FALSE(a->gameObject()->ActiveSelf());
+    EXPECT_EQ(pool.CurrentCapacity(), 1);
+    EXPECT_EQ(pool.Get(), a);
+    EXPECT_TRUE(a->gameObject()->ActiveSelf());
+    EXPECT_EQ(pool.CurrentCapacity(), 0);
+    EXPECT_EQ(LiveMinions(), 2);
+}
+
+TEST_F(TemplatePoolTest, ReleaseBeyondTheCeilingOrIntoAnUnboundPoolDestroys) {
+    struct Case {
+        const char* what;
+        bool bind;
+        int ceiling;
+        int released;
+        int parked;
+    };
+    for (const Case& c : {Case{"ceiling 1", true, 1, 2, 1}, Case{"ceiling 3", true, 3, 3, 3},
+                          Case{"never bound", false, 0, 2, 0}}) {
+        SCOPED_TRACE(c.what);
+        TemplatePool<MinionBase> maker;
+        maker.Bind(MINION, nullptr, PoolMode::Stack, 0);
+        TemplatePool<MinionBase> pool;
+        if (c.bind)
+            pool.Bind(MINION, nullptr, PoolMode::Stack, c.ceiling);
+        for (int i = 0; i < c.released; ++i)
+            pool.Release(maker.Get());
+        EXPECT_EQ(pool.CurrentCapacity(), c.parked);
+        EXPECT_EQ(LiveMinions(), c.parked);
+        pool.Clear();
+        EXPECT_EQ(LiveMinions(), 0);
+    }
+}
+
+TEST_F(TemplatePoolTest, ClearDestroysTheParkedAndADoubleReleaseChangesNothing) {
+    TemplatePool<MinionBase> pool;
+    pool.Bind(MINION, nullptr, PoolMode::LinkedList, TemplatePool<MinionBase>::DEFAULT_MAXCAPACITY);
+    std::vector<MinionBase*> made = {pool.Get(), pool.Get(), pool.Get()};
+    for (auto* m : made)
+        pool.Release(m);
+    pool.Release(made[1]);  // already parked
+    EXPECT_EQ(pool.CurrentCapacity(), 3);
+    EXPECT_TRUE(log.Contains("released twice", Engine::LogLevel::Error));
+
+    // A parked instance destroyed elsewhere is skipped by Get.
+    Engine::Object::Destroy(made[2]->gameObject());
+    loop.Tick();
+    EXPECT_EQ(pool.Get(), made[1]);
+
+    Engine::Ref<MinionBase> parked = made[0];
+    pool.Clear();
+    EXPECT_EQ(pool.CurrentCapacity(), 0);
+    EXPECT_EQ(LiveMinions(), 1);  // only the one handed out
+    EXPECT_FALSE(parked.IsAlive());
+    EXPECT_NE(pool.Get(), nullptr);  // a fresh instance
+}
+
+TEST_F(TemplatePoolTest, ATemplateWithoutTheComponentYieldsNullAndLeavesNothing) {
+    TemplatePool<MinionBase> pool;
+    pool.Bind("Prefab/PoolTest_Bare", nullptr, PoolMode::Stack, 5);
+    EXPECT_EQ(pool.Get(), nullptr);
+    loop.Tick();
+    EXPECT_EQ(Engine::Assets::Main().ReferenceCount("Prefab/PoolTest_Bare"), 0);
+    TemplatePool<MinionBase> unknown;
+    unknown.Bind("Prefab/NoSuchThing", nullptr, PoolMode::Stack, 5);
+    EXPECT_EQ(unknown.Get(), nullptr);
+    EXPECT_TRUE(log.Contains("Addressable key is null : Prefab/NoSuchThing"));
+}
+
+TEST_F(TemplatePoolTest, StartUpPoolsShareOnePoolPerKeyAndKeepItAcrossClears) {
+    MinionPool::Instance().ResetRegistry();
+    auto task = MinionPool().StartUp();
+    ASSERT_TRUE(task.IsDone());
+    MinionBase* a = MinionPool::Get(MINION);
+    MinionBase* b = MinionPool::Get(MINION);
+    TemplatePool<MinionBase>* shared = MinionPool::Find(MINION);
+    ASSERT_NE(shared, nullptr);
+    MinionPool::Release(a);
+    MinionPool::Release(b);
+    EXPECT_EQ(shared->CurrentCapacity(), 2);
+    MinionPool::ClearPool();
+    EXPECT_EQ(MinionPool::Find(MINION), shared);
+    EXPECT_EQ(shared->CurrentCapacity(), 0);
+    EXPECT_EQ(LiveMinions(), 0);
+
+    // The invincibility pool forgets its pools, but destroys what they parked first.
+    InvincibilityPool::Instance().ResetRegistry();
+    EXPECT_EQ(InvincibilityPool::Get(MINION), nullptr);  // the template has no such component
+    EXPECT_NE(InvincibilityPool::Find(MINION), nullptr);
+    InvincibilityPool::ClearPool();
+    EXPECT_EQ(InvincibilityPool::Find(MINION), nullptr);
+}
+
+TEST_F(TemplatePoolTest, ClassKeyedPoolsUseTheClassNameAndDestroyStrangers) {
+    CollectViewPool::Instance().ResetRegistry();
+    DamageTextPool::Instance().ResetRegistry();
+    GoldView* view = CollectViewPool::Get<GoldView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(CollectViewPool::Find<GoldView>()->PrefabKey(), "Prefab/GoldView");
+    auto* number = DamageTextPool::Get<Quillmoor::InGame::InGameDamageBase>();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(DamageTextPool::Find<Quillmoor::InGame::InGameDamageBase>()->PrefabKey(),
+              "UI/InGameDamageBase");
+    CollectViewPool::Release(view);
+    EXPECT_EQ(CollectViewPool::Get<GoldView>(), view);
+
+    auto* stranger = Engine::GameObject::Create("Stranger")->AddComponent<PoolTest::NeverPooledView>();
+    Engine::Ref<Engine::GameObject> handle = stranger->gameObject();
+    CollectViewPool::Release(stranger);
+    loop.Tick();
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_EQ(CollectViewPool::Find<PoolTest::NeverPooledView>()->MaxCapacity(), 0);
+}
+
+}  // namespace
