@@ -3,12 +3,14 @@
 #include <cmath>
 #include "core/system/UpdateCallback.h"
 #include "core/ui/UIFadeEffect.h"
+#include "core/ui/UIMoveEffect.h"
 #include "core/ui/UIRotateEffect.h"
 #include "core/ui/UIShakeEffect.h"
 #include "core/ui/UISizeEffect.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Quillmoor::UI {
 
@@ -126,6 +128,28 @@ void UISizeEffect::ManagedUpdate(float dt) {
     _elapsedDt += dt;
     const float p = PingPong01(_elapsedDt, _duration);
     transform()->SetLocalScale(_initialScale + (_targetScale - _initialScale) * p);
+}
+
+}  // namespace Quillmoor::UI
+
+// ---- move ----
+
+namespace Quillmoor::UI {
+
+void UIMoveEffect::Awake() {
+    _initialPosition = transform()->LocalPosition();
+}
+
+void UIMoveEffect::OnEnable() {
+    Engine::Tweens::Kill(this);
+    transform()->SetLocalPosition(_initialPosition);
+    const Engine::Vector3 end = _initialPosition + _moveVector;
+    if (_duration <= 0.0f) {
+        transform()->SetLocalPosition(end);  // no period: hold the far end
+        return;
+    }
+    _tween = Engine::Tweens::LocalMove(transform(), end, _duration);
+    _tween.SetEase(_ease).SetLoops(-1, Engine::LoopType::Yoyo).SetId(this);
 }
 
 }  // namespace Quillmoor::UI

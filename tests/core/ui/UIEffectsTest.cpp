@@ -118,3 +118,39 @@ TEST_F(UIEffectsTest, ShakeDecaysOnGameTimeIgnoresARestartAndFreezesAtSpeedZero)
 }
 
 }  // namespace
+
+#include "core/ui/UIMoveEffect.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+TEST_F(UIEffectsTest, MovePingPongsOnTweenTimeAndARestartDoesNotStack) {
+    struct Case {
+        float speed;
+        float duration;
+        float xAfterHalfASecond;
+    };
+    for (const Case& c : {Case{1.0f, 0.5f, 3.0f}, Case{0.2f, 0.5f, 1.4f}, Case{1.0f, 0.0f, 3.0f}}) {
+        SCOPED_TRACE(c.speed);
+        flow->SetUpdateSpeed(c.speed);
+        auto* go = Engine::GameObject::Create("Arrow");
+        go->SetActive(false);
+        go->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+        go->AddComponent<UIMoveEffect>()->Setup({2.0f, 0.0f, 0.0f}, Engine::Ease::Linear, c.duration);
+        go->SetActive(true);
+        Frames(30);
+        EXPECT_NEAR(go->transform()->LocalPosition().x, c.xAfterHalfASecond, 1e-2f);
+        if (c.duration > 0.0f) {
+            Frames(30);  // back again
+            EXPECT_NEAR(go->transform()->LocalPosition().x, c.speed == 1.0f ? 1.0f : 1.8f, 1e-2f);
+            go->SetActive(false);
+            go->SetActive(true);
+            EXPECT_FLOAT_EQ(go->transform()->LocalPosition().x, 1.0f);
+            EXPECT_EQ(Engine::Tweens::Kill(go->GetComponent<UIMoveEffect>()), 1);
+        }
+        Engine::Object::Destroy(go);
+        loop.Tick();
+    }
+}
+
+}  // namespace
