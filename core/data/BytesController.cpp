@@ -9,6 +9,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include "core/data/TableKey.h"
 #include "core/data/UnicodeText.h"
 #include "engine/AtomicFile.h"
 
@@ -25,14 +26,17 @@ KeyState& Keys() {
     return state;
 }
 
-std::optional<BytesController::Key> CurrentKey() {
+// The key set by SetKeys, else the one of the table-key setting, read once it loads.
+Engine::Result<BytesController::Key> CurrentKey() {
     auto& s = Keys();
     std::lock_guard lock(s.mutex);
-    return s.key;
-}
-
-Engine::Error NoKey() {
-    return Engine::Error{"the table key is not set"};
+    if (!s.key) {
+        auto setting = Engine::Settings::Load<TableKeySetting>(TableKeySetting::KEY);
+        if (!setting)
+            return Engine::Error{"the table key is not set: " + setting.Error()};
+        s.key = setting->Key;
+    }
+    return *s.key;
 }
 
 struct CipherContextDeleter {
@@ -92,13 +96,19 @@ void BytesController::SetKeys(const Key& key) {
 }
 
 bool BytesController::HasKeys() {
-    return CurrentKey().has_value();
+    return CurrentKey().Ok();
+}
+
+void BytesController::ClearKeys() {
+    auto& s = Keys();
+    std::lock_guard lock(s.mutex);
+    s.key.reset();
 }
 
 Engine::Result<Bytes> BytesController::Encrypt(std::span<const std::uint8_t> data) {
     auto key = CurrentKey();
     if (!key)
-        return NoKey();
+        return Engine::Error{key.Error()};
     return Encrypt(data, *key);
 }
 
@@ -109,7 +119,7 @@ Engine::Result<Bytes> BytesController::Encrypt(std::span<const std::uint8_t> dat
 Engine::Result<Bytes> BytesController::Decrypt(std::span<const std::uint8_t> data) {
     auto key = CurrentKey();
     if (!key)
-        return NoKey();
+        return Engine::Error{key.Error()};
     return Decrypt(data, *key);
 }
 
@@ -197,7 +207,7 @@ Engine::Result<std::string> BytesController::Decompress(std::span<const std::uin
 Engine::Result<std::string> BytesController::DecompressTable(std::span<const std::uint8_t> data) {
     auto key = CurrentKey();
     if (!key)
-        return NoKey();
+        return Engine::Error{key.Error()};
     return DecompressTable(data, *key);
 }
 
@@ -215,7 +225,7 @@ Engine::Result<std::string> BytesController::DecompressTable(std::span<const std
 Engine::Result<Bytes> BytesController::PackTable(std::string_view jsonData) {
     auto key = CurrentKey();
     if (!key)
-        return NoKey();
+        return Engine::Error{key.Error()};
     return PackTable(jsonData, *key);
 }
 

@@ -3,8 +3,8 @@
 // reads; `sheetpack` writes.
 //
 // The key is the format's one secret, and a weak one: ECB with a key that ships inside the game
-// only keeps casual eyes off the tables. It comes from the table-key setting (TableKey.h), is set
-// once before tables are read, and is never logged.
+// only keeps casual eyes off the tables. It comes from the table-key setting (TableKey.h), read
+// once at the first use (or set by the tools), and is never logged.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -28,9 +28,13 @@ public:
     /// A decompressed table larger than this is refused (no unbounded inflate).
     static constexpr std::size_t MAX_TABLE_BYTES = 64u * 1024u * 1024u;
 
-    /// Sets `KEYS`, the key of every table; call once before any table is read or written.
+    /// Sets `KEYS`, the key of every table. Without it, the first use reads the table-key
+    /// setting (data/settings/TableKey.json) and keeps its key.
     static void SetKeys(const Key& key);
+    /// Whether a key is set or can be read from the setting.
     static bool HasKeys();
+    /// Forgets the key, so the next use reads the setting again (tests).
+    static void ClearKeys();
 
     /// Gzips the UTF-8 text, encrypts it and writes it as the whole file (replacing it).
     static Engine::Result<void> CompressFile(const std::filesystem::path& filePath,

@@ -176,3 +176,35 @@ TEST(Sheetpack, TheProjectsOwnSheetsAreValid) {
 }
 
 }  // namespace
+
+namespace {
+
+class BuildTreeTest : public TablesTest::TableTest {};
+
+TEST_F(BuildTreeTest, HoldsTheSettingsAndEveryTablePacked) {
+    const fs::path built = fs::path(QUILLMOOR_BINARY_DIR) / "data";
+    const fs::path authored = fs::path(QUILLMOOR_SOURCE_DIR) / "data";
+    ASSERT_TRUE(fs::is_directory(built / "sheets")) << "the build packs the sheets";
+    EXPECT_TRUE(fs::exists(built / "settings" / "TableKey.json"));
+    auto key = LoadTableKeyFile(built / "settings" / "TableKey.json");
+    ASSERT_TRUE(key) << key.Error();
+    BytesController::SetKeys(*key);
+
+    std::size_t authoredTables = 0;
+    if (fs::is_directory(authored / "sheets")) {
+        for (const auto& entry : fs::directory_iterator(authored / "sheets")) {
+            if (entry.path().extension() != ".json")
+                continue;
+            ++authoredTables;
+            EXPECT_TRUE(fs::exists(built / "sheets" / (entry.path().stem().string() + ".bytes")))
+                << entry.path().filename();
+        }
+    }
+    Engine::Assets assets;
+    auto mounted = DataLoader::MountTables(assets, built / "sheets");
+    ASSERT_TRUE(mounted);
+    EXPECT_EQ(static_cast<std::size_t>(*mounted), authoredTables);
+    EXPECT_TRUE(DataLoader::LoadLabel(assets));
+}
+
+}  // namespace

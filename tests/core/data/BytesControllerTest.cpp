@@ -8,6 +8,7 @@
 #include "core/data/UnicodeText.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "tests/core/data/TableTestSupport.h"
 #include "tests/engine/TempFolder.h"
 
@@ -113,11 +114,33 @@ TEST(BytesController, RefusesToInflateMoreThanTheLimit) {
         << inflated.Error();
 }
 
-TEST(BytesController, NeedsTheKeyBeforeReading) {
-    // A fresh process has no key; the setting provides it. Here the test key is set instead.
-    BytesController::SetKeys(TEST_KEY);
-    EXPECT_TRUE(BytesController::HasKeys());
+TEST(BytesController, ReadsTheKeySettingWhenNoKeyIsSet) {
+    EngineTest::TempFolder folder;
+    const auto previous = Engine::Settings::Folder();
+    Engine::Settings::SetFolder(folder.Path());
+    BytesController::ClearKeys();
+
+    Engine::Log::Capture capture;
+    auto missing = BytesController::DecompressFile<void>(TablesTest::Pack("[]"));
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.Error().find("the table key is not set"), std::string::npos)
+        << missing.Error();
+    EXPECT_NE(missing.Error().find("TableKey.json"), std::string::npos) << missing.Error();
+    EXPECT_FALSE(BytesController::HasKeys());
+
+    ASSERT_TRUE(Engine::AtomicFile::Write(folder / "TableKey.json",
+                                          R"({"Key": "5175696c6c6d6f6f722d746573742d6b"})"));
+    auto text = BytesController::DecompressFile<void>(TablesTest::Pack("[]"));
+    ASSERT_TRUE(text) << text.Error();
+    EXPECT_EQ(*text, "[]");
+    EXPECT_FALSE(capture.Contains("5175696c")) << "the key is never logged";
+
+    // Read once: the key stays after the setting goes.
+    std::filesystem::remove(folder / "TableKey.json");
     EXPECT_TRUE(BytesController::DecompressFile<void>(TablesTest::Pack("[]")));
+
+    BytesController::SetKeys(TEST_KEY);
+    Engine::Settings::SetFolder(previous);
 }
 
 TEST(Utf8Text, MalformedSequencesBecomeReplacementCharacters) {
