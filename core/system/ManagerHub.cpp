@@ -68,7 +68,9 @@ Engine::Task<void> ManagerHub::Initialize() {
         if (Manager* manager = CreateManager(type, gameObject()))
             Dict().push_back({type.name, manager});
     }
-    co_await StartUpManagers();
+    // A named task: GCC 12 may destroy a temporary of a co_await operand twice.
+    Engine::Task<void> startUp = StartUpManagers();
+    co_await startUp;
 }
 
 Engine::Task<void> ManagerHub::StartUpManagers() {
@@ -86,11 +88,12 @@ Engine::Task<void> ManagerHub::StartUpManagers() {
             Engine::Log::Error("[Manager] " + filed.name + " was destroyed before its start-up");
             continue;
         }
-        co_await manager->StartUp();
+        Engine::Task<void> startUp = manager->StartUp();
+        co_await startUp;
         // The manager may have died while its start-up ran; the handle says so.
         if (Manager* started = filed.manager.Get()) {
             started->SetIsReady(true);
-            Debug::Log("[Manager] " + filed.name + " is Ready");
+            Debug::Log("[Manager] " + filed.name + " is Ready", Engine::Color{0, 1, 0, 1});
         }
     }
 }
