@@ -23,6 +23,8 @@ const char* CommandLine::Usage() {
            "  --seed N          seed of the gameplay random source\n"
            "  --data-dir DIR    folder for saved data (default: $XDG_DATA_HOME/quillmoor)\n"
            "  --script FILE     play timed pointer input from FILE\n"
+           "  --screenshot FILE after the frames of --frames, write the picture to FILE as PNG\n"
+           "                    and exit (drawn offscreen: no display needed)\n"
            "  --verbose         log everything, including verbose messages\n"
            "  --help            show this help and exit\n";
 }
@@ -68,17 +70,22 @@ Engine::Result<CommandLine> CommandLine::Parse(std::span<const std::string_view>
                                std::to_string(std::numeric_limits<std::uint64_t>::max()));
             }
             out.seed = seed;
-        } else if (name == "--data-dir" || name == "--script") {
+        } else if (name == "--data-dir" || name == "--script" || name == "--screenshot") {
             auto v = value();
             if (!v || v->empty())
                 return R::Fail(std::string(name) + " needs a path");
-            (name == "--data-dir" ? out.dataDir : out.script) = std::string(*v);
+            auto& target = name == "--data-dir" ? out.dataDir
+                           : name == "--script" ? out.script
+                                                : out.screenshot;
+            target = std::string(*v);
         } else if (arg.starts_with("-")) {
             return R::Fail("unknown option '" + std::string(arg) + "'");
         } else {
             return R::Fail("unexpected argument '" + std::string(arg) + "'");
         }
     }
+    if (out.screenshot && !out.frames)
+        return R::Fail("--screenshot needs --frames N, the number of frames to run first");
     return out;
 }
 

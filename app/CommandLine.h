@@ -1,7 +1,7 @@
 // The options of the `quillmoor` executable:
 //
 //   quillmoor [--headless] [--frames N] [--seed N] [--data-dir DIR] [--script FILE]
-//             [--verbose] [--help]
+//             [--screenshot FILE] [--verbose] [--help]
 //
 // Each option taking a value accepts "--name value" and "--name=value".
 #pragma once
@@ -24,6 +24,9 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     /// Timed pointer input to play.
     std::optional<std::string> script;
+    /// After the frames of `frames`, the picture is written here as PNG (drawn offscreen, so
+    /// no display is needed); requires `frames`.
+    std::optional<std::string> screenshot;
     bool verbose = false;
     bool help = false;
 

@@ -12,16 +12,20 @@ if(QUILLMOOR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# quillmoor_library(<name> DIRS <dir>... [DEPS <target>...])
-# Every .cpp under the folders builds into <name>; headers are found from the repository root.
+# quillmoor_library(<name> DIRS <dir>... [EXCLUDE <regex>...] [DEPS <target>...])
+# Every .cpp under the folders builds into <name>, except paths matching an EXCLUDE regex;
+# headers are found from the repository root.
 function(quillmoor_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/templates/.*_test\\.cpp$")
+  foreach(regex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${regex}")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}/generated")

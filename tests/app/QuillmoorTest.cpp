@@ -7,11 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/engine/TempFolder.h"
+#include "tests/engine/present/PngReader.h"
 
 extern char** environ;
 
@@ -26,7 +32,26 @@ struct Process {
     int exitCode = -1;
     bool exited = false;
 
-    explicit Process(const std::vector<std::string>& args) {
+    /// Runs the game with `args`, in this process's environment without the variables named
+    /// in `unset` and with the "NAME=value" entries of `set`.
+    explicit Process(const std::vector<std::string>& args,
+                     const std::vector<std::string>& unset = {},
+                     const std::vector<std::string>& set = {}) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e) {
+            std::string entry = *e;
+            std::string name = entry.substr(0, entry.find('='));
+            bool dropped = std::find(unset.begin(), unset.end(), name) != unset.end();
+            for (const std::string& s : set)
+                dropped = dropped || s.substr(0, s.find('=')) == name;
+            if (!dropped)
+                env.push_back(entry);
+        }
+        env.insert(env.end(), set.begin(), set.end());
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
         int outPipe[2], errPipe[2];
         EXPECT_EQ(pipe(outPipe), 0);
         EXPECT_EQ(pipe(errPipe), 0);
@@ -42,7 +67,7 @@ struct Process {
         for (auto& a : all)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&pid, QUILLMOOR_EXE, &actions, nullptr, argv.data(), environ), 0);
+        EXPECT_EQ(posix_spawn(&pid, QUILLMOOR_EXE, &actions, nullptr, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(outPipe[1]);
         close(errPipe[1]);
@@ -119,6 +144,9 @@ TEST(Quillmoor, CommandLineErrorsExitWithUsageHint) {
     };
     auto missing =
         (std::filesystem::temp_directory_path() / "quillmoor-no-such-script.txt").string();
+    EngineTest::TempFolder folder;
+    std::string badScript = (folder / "bad-script.txt").string();
+    std::ofstream(badScript) << "0.50 tap 540 960\n0.75 jump 10 20\n";
     const Case cases[] = {
         {{"--help"}, 0, "Usage: quillmoor"},
         {{"--frames"}, 2, "--frames needs a whole number"},
@@ -127,6 +155,9 @@ TEST(Quillmoor, CommandLineErrorsExitWithUsageHint) {
         {{"--seed", "abc"}, 2, "--seed needs a whole number"},
         {{"--data-dir"}, 2, "--data-dir needs a path"},
         {{"--script", missing}, 2, "cannot read the input script"},
+        {{"--script", badScript}, 2, "line 2"},
+        {{"--screenshot"}, 2, "--screenshot needs a path"},
+        {{"--screenshot", "out.png"}, 2, "--screenshot needs --frames N"},
         {{"--fly"}, 2, "unknown option '--fly'"},
         {{"--headless=yes"}, 2, "unknown option '--headless=yes'"},
         {{"stray"}, 2, "unexpected argument 'stray'"},
@@ -142,6 +173,56 @@ TEST(Quillmoor, CommandLineErrorsExitWithUsageHint) {
         if (c.exitCode == 2) {
             EXPECT_NE(p.stderrText.find("Try 'quillmoor --help'"), std::string::npos);
         }
+    }
+}
+
+// Where a display is, or is not, set in the environment.
+const std::vector<std::string> DISPLAY_VARIABLES{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+
+TEST(Quillmoor, ScreenshotIsWrittenWithoutADisplay) {
+    EngineTest::TempFolder folder;
+    auto out = folder / "out.png";
+    Process p({"--screenshot", out.string(), "--frames", "60"}, DISPLAY_VARIABLES);
+    ASSERT_TRUE(p.Wait());
+    EXPECT_EQ(p.exitCode, 0) << p.stderrText;
+    EXPECT_NE(p.stderrText.find("screenshot written to " + out.string()), std::string::npos)
+        << p.stderrText;
+    EXPECT_NE(p.stderrText.find("quit after 60 frames"), std::string::npos) << p.stderrText;
+    auto picture = EngineTest::PngPicture::Read(out);
+    ASSERT_TRUE(picture.has_value()) << "no PNG at " << out;
+    EXPECT_EQ(picture->Width(), 1080);
+    EXPECT_EQ(picture->Height(), 1920);
+
+    // A screenshot that cannot be written fails the run, and leaves nothing behind.
+    auto nowhere = folder / "missing" / "out.png";
+    Process failing({"--screenshot", nowhere.string(), "--frames", "1"}, DISPLAY_VARIABLES);
+    ASSERT_TRUE(failing.Wait());
+    EXPECT_EQ(failing.exitCode, 1) << failing.stderrText;
+    EXPECT_NE(failing.stderrText.find(nowhere.string()), std::string::npos) << failing.stderrText;
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+TEST(Quillmoor, PicksTheWindowOnlyWhereThereIsADisplay) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> set;
+        const char* started;
+    };
+    const Case cases[] = {
+        {{"--frames", "5"}, {}, "started headless"},
+        {{"--headless", "--frames", "5"}, {"SDL_VIDEODRIVER=dummy"}, "started headless"},
+        // SDL's dummy driver stands in for a display: the window path runs on the wall clock.
+        {{"--frames", "5"}, {"SDL_VIDEODRIVER=dummy"}, "started in a window"},
+    };
+    for (const Case& c : cases) {
+        Process p(c.args, DISPLAY_VARIABLES, c.set);
+        ASSERT_TRUE(p.Wait()) << c.started;
+        EXPECT_EQ(p.exitCode, 0) << p.stderrText;
+        EXPECT_NE(p.stderrText.find(c.started), std::string::npos) << p.stderrText;
+        EXPECT_NE(p.stderrText.find("quit after 5 frames"), std::string::npos) << p.stderrText;
+        bool noDisplay = c.set.empty();
+        EXPECT_EQ(p.stderrText.find("no display found") != std::string::npos, noDisplay)
+            << p.stderrText;
     }
 }
 
