@@ -7,6 +7,7 @@
 
 #include "core/data/DataLoader.h"
 #include "engine/AtomicFile.h"
+#include "tools/lib/ContentValidator.h"
 
 namespace Quillmoor::Tools {
 namespace {
@@ -49,17 +50,27 @@ Engine::Result<std::vector<SheetSource>> SheetPacker::ReadFolder(const fs::path&
     return sources;
 }
 
-Engine::Result<std::vector<SheetProblem>> SheetPacker::Validate(const fs::path& sheets) const {
+ValidationReport SheetPacker::Check(const std::vector<SheetSource>& sources) const {
+    SheetValidator validator(_registry);
+    ValidationReport report;
+    for (const SheetSource& source : sources) {
+        auto found = validator.ValidateTable(source.Name, source.Text);
+        report.Problems.insert(report.Problems.end(), found.begin(), found.end());
+    }
+    if (!report.Problems.empty())
+        return report;
+    // Ids across tables are checked only once every table reads as it is written.
+    ContentReport content = ContentValidator::Validate(sources);
+    report.Problems = std::move(content.Problems);
+    report.MissingTables = std::move(content.MissingTables);
+    return report;
+}
+
+Engine::Result<ValidationReport> SheetPacker::Validate(const fs::path& sheets) const {
     auto sources = ReadFolder(sheets);
     if (!sources)
         return Engine::Error{sources.Error()};
-    SheetValidator validator(_registry);
-    std::vector<SheetProblem> problems;
-    for (const SheetSource& source : *sources) {
-        auto found = validator.ValidateTable(source.Name, source.Text);
-        problems.insert(problems.end(), found.begin(), found.end());
-    }
-    return problems;
+    return Check(*sources);
 }
 
 std::string SheetPacker::PackedText(const std::string& authored) {
@@ -72,11 +83,9 @@ Engine::Result<PackReport> SheetPacker::Pack(const fs::path& sheets, const fs::p
     if (!sources)
         return Engine::Error{sources.Error()};
     PackReport report;
-    SheetValidator validator(_registry);
-    for (const SheetSource& source : *sources) {
-        auto found = validator.ValidateTable(source.Name, source.Text);
-        report.Problems.insert(report.Problems.end(), found.begin(), found.end());
-    }
+    ValidationReport checked = Check(*sources);
+    report.Problems = std::move(checked.Problems);
+    report.MissingTables = std::move(checked.MissingTables);
     if (!report.Problems.empty())
         return report;
 

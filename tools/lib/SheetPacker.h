@@ -20,11 +20,19 @@ struct SheetSource {
     std::string Text;
 };
 
+/// What a check of a folder found. The cross-table checks run only over a folder with every
+/// table of the game; otherwise MissingTables names the tables it lacks.
+struct ValidationReport {
+    std::vector<SheetProblem> Problems;
+    std::vector<std::string> MissingTables;
+};
+
 struct PackReport {
     std::vector<SheetProblem> Problems;
-    std::vector<std::string> Written;    // tables whose packed file changed
-    std::vector<std::string> Unchanged;  // tables whose packed file was already up to date
-    std::vector<std::string> Removed;    // packed files without a table any more
+    std::vector<std::string> MissingTables;  // the cross-table checks did not run
+    std::vector<std::string> Written;        // tables whose packed file changed
+    std::vector<std::string> Unchanged;      // tables whose packed file was already up to date
+    std::vector<std::string> Removed;        // packed files without a table any more
 };
 
 class SheetPacker {
@@ -35,8 +43,11 @@ public:
     /// Every *.json file of the folder, by name; other files are left alone.
     static Engine::Result<std::vector<SheetSource>> ReadFolder(const std::filesystem::path& folder);
 
-    /// The problems of every table of the folder.
-    Engine::Result<std::vector<SheetProblem>> Validate(const std::filesystem::path& sheets) const;
+    /// The problems of every table of the folder, then those across its tables.
+    Engine::Result<ValidationReport> Validate(const std::filesystem::path& sheets) const;
+
+    /// Checks sources already read: each table, then, when all pass, the tables together.
+    ValidationReport Check(const std::vector<SheetSource>& sources) const;
 
     /// Checks, then packs every table into `out` with `key`. With problems nothing is written
     /// and the report lists them.

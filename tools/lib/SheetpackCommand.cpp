@@ -48,6 +48,16 @@ std::optional<Arguments> Parse(std::span<const std::string_view> args) {
     return parsed;
 }
 
+// A folder without every table (a sample) passes its own checks only; say so.
+void NoteUnchecked(const std::vector<std::string>& missing, std::ostream& err) {
+    if (missing.empty())
+        return;
+    err << "sheetpack: cross-table checks skipped, the folder has no";
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        err << (i == 0 ? " " : ", ") << missing[i];
+    err << "\n";
+}
+
 int Report(const std::vector<SheetProblem>& problems, std::ostream& err) {
     for (const SheetProblem& p : problems)
         err << p.ToString() << "\n";
@@ -67,14 +77,15 @@ int RunSheetpack(std::span<const std::string_view> args, std::ostream& out, std:
     SheetPacker packer;
 
     if (parsed->command == "validate") {
-        auto problems = packer.Validate(input);
-        if (!problems) {
-            err << "sheetpack: " << problems.Error() << "\n";
+        auto checked = packer.Validate(input);
+        if (!checked) {
+            err << "sheetpack: " << checked.Error() << "\n";
             return 1;
         }
-        if (!problems->empty())
-            return Report(*problems, err);
+        if (!checked->Problems.empty())
+            return Report(checked->Problems, err);
         out << "all tables in " << input.string() << " are valid\n";
+        NoteUnchecked(checked->MissingTables, err);
         return 0;
     }
 
@@ -101,6 +112,7 @@ int RunSheetpack(std::span<const std::string_view> args, std::ostream& out, std:
         if (!report->Removed.empty())
             out << ", removed " << report->Removed.size() << " stale";
         out << "\n";
+        NoteUnchecked(report->MissingTables, err);
         return 0;
     }
 
