@@ -30,9 +30,6 @@ Loop::Loop() {
     if (g_loop != nullptr)
         Log::Error("[ Loop ] A second loop replaces the current one");
     g_loop = this;
-    MainThreadQueue::Main().BindToCurrentThread();
-    AddBuiltIn(
-        Phase::FrameStart, [] { MainThreadQueue::Main().Drain(); }, "main-thread queue");
     AddBuiltIn(
         Phase::FrameStart, [this] { _world.RunSceneStep(_clock.frameCount); }, "scenes");
     // Work handed over by other threads runs first thing in the frame, before any update.
