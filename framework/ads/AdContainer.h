@@ -26,7 +26,9 @@ public:
     AdContainer(const AdContainer&) = delete;
     AdContainer& operator=(const AdContainer&) = delete;
 
-    virtual void Initialize(bool isAdsRemoved) = 0;
+    /// With ads removed the slot is ready at once and loads nothing; without a unit id it stays
+    /// uninitialised; otherwise it drops any old ad and loads a new one.
+    void Initialize(bool isAdsRemoved);
     virtual void Show(ShowCallback inCallback) = 0;
 
     void SetAdsRemoved(bool value) { _isAdsRemoved = value; }
@@ -34,6 +36,10 @@ public:
     bool IsAdsRemoved() const { return _isAdsRemoved; }
 
 protected:
+    virtual std::string UnitId() const = 0;
+    virtual void ReleaseAd() = 0;
+    virtual void LoadAd() = 0;
+
     /// Wraps a service callback so that its body runs on the main thread.
     template <typename... Args>
     std::function<void(Args...)> OnMain(std::type_identity_t<std::function<void(Args...)>> body) const {

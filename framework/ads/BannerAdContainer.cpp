@@ -19,19 +19,11 @@ BannerAdContainer::BannerAdContainer(std::shared_ptr<IMobileAdsSdk> sdk, MainThr
 
 std::string BannerAdContainer::UnitId() const { return AdsUnitId::BannerUnitAd().aos; }
 
-void BannerAdContainer::Initialize(bool isAdsRemoved) {
-    _isAdsRemoved = isAdsRemoved;
-    if (_isAdsRemoved) {
-        _isInited = true;
-        return;
-    }
-    if (UnitId().empty()) return;
+void BannerAdContainer::ReleaseAd() {
     if (_bannerAd) {
         _bannerAd->Destroy();
         _bannerAd.reset();
     }
-    LoadBannerAd();
-    _isInited = true;
 }
 
 void BannerAdContainer::LoadBannerAd() {

@@ -18,15 +18,16 @@ public:
 
     BannerAdContainer(std::shared_ptr<IMobileAdsSdk> sdk, MainThreadPost post, ScreenQuery screen = {});
 
-    void Initialize(bool isAdsRemoved) override;
     /// Requests an ad for the view; the callback is not used.
     void Show(ShowCallback inCallback) override;
 
     /// The Android unit of the build's banner.
-    std::string UnitId() const;
+    std::string UnitId() const override;
     bool HasBannerView() const { return _bannerAd != nullptr; }
 
 private:
+    void LoadAd() override { LoadBannerAd(); }
+    void ReleaseAd() override;
     void LoadBannerAd();
 
     std::shared_ptr<IBannerView> _bannerAd;

@@ -7,18 +7,6 @@ namespace TamselFramework::Ads {
 
 std::string InterstitialAdContainer::UnitId() const { return AdsUnitId::InterstitialUnitAd().aos; }
 
-void InterstitialAdContainer::Initialize(bool isAdsRemoved) {
-    _isAdsRemoved = isAdsRemoved;
-    if (_isAdsRemoved) {
-        _isInited = true;
-        return;
-    }
-    if (UnitId().empty()) return;
-    ReleaseAd();
-    LoadInterstitialAd();
-    _isInited = true;
-}
-
 void InterstitialAdContainer::LoadInterstitialAd() {
     uint64_t serial = ++_loadSerial;
     auto onLoaded = OnMain<std::shared_ptr<IInterstitialAd>, std::optional<AdError>>(

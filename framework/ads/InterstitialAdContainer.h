@@ -13,17 +13,17 @@ class InterstitialAdContainer final : public AdContainer {
 public:
     using AdContainer::AdContainer;
 
-    void Initialize(bool isAdsRemoved) override;
     void Show(ShowCallback inCallback) override;
 
     /// The Android unit of the build's interstitial ad.
-    std::string UnitId() const;
+    std::string UnitId() const override;
     bool HasAd() const { return _interstitialAd != nullptr; }
 
 private:
+    void LoadAd() override { LoadInterstitialAd(); }
     void LoadInterstitialAd();
     void RegisterReloadHandler(const std::shared_ptr<IInterstitialAd>& ad);
-    void ReleaseAd();
+    void ReleaseAd() override;
 
     std::shared_ptr<IInterstitialAd> _interstitialAd;
     uint64_t _loadSerial = 0;

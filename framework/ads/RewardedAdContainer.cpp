@@ -7,18 +7,6 @@ namespace TamselFramework::Ads {
 
 std::string RewardedAdContainer::UnitId() const { return AdsUnitId::RewardedUnitAd().aos; }
 
-void RewardedAdContainer::Initialize(bool isAdsRemoved) {
-    _isAdsRemoved = isAdsRemoved;
-    if (_isAdsRemoved) {
-        _isInited = true;
-        return;
-    }
-    if (UnitId().empty()) return;
-    ReleaseAd();
-    LoadRewardedAd();
-    _isInited = true;
-}
-
 void RewardedAdContainer::LoadRewardedAd() {
     Answer(false);  // a showing still pending when the next ad loads did not pay
     _isWatched = false;

@@ -14,18 +14,18 @@ class RewardedAdContainer final : public AdContainer {
 public:
     using AdContainer::AdContainer;
 
-    void Initialize(bool isAdsRemoved) override;
     void Show(ShowCallback inCallback) override;
 
     /// The Android unit of the build's rewarded ad.
-    std::string UnitId() const;
+    std::string UnitId() const override;
     bool HasAd() const { return _rewardedAd != nullptr; }
 
 private:
+    void LoadAd() override { LoadRewardedAd(); }
     void LoadRewardedAd();
     void RegisterEventHandlers(const std::shared_ptr<IRewardedAd>& ad);
     void Answer(bool watched);
-    void ReleaseAd();
+    void ReleaseAd() override;
 
     std::shared_ptr<IRewardedAd> _rewardedAd;
     bool _isWatched = false;
