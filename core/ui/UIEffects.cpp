@@ -5,6 +5,7 @@
 #include "core/ui/UIFadeEffect.h"
 #include "core/ui/UIMoveEffect.h"
 #include "core/ui/UIRotateEffect.h"
+#include "core/ui/UIScrollRect.h"
 #include "core/ui/UIShakeEffect.h"
 #include "core/ui/UISizeEffect.h"
 #include "engine/GameObject.h"
@@ -62,6 +63,19 @@ void UIRotateEffect::Update() {
         return;
     auto* t = transform();
     t->SetLocalRotationZ(t->LocalRotationZ() + _rotateSpeed * 360.0f * Engine::Time::DeltaTime());
+}
+
+// ---- scroll ----
+
+void UIScrollRect::Update() {
+    Engine::RawImage* img = _img.Get();
+    if (img == nullptr)
+        return;
+    const float dt = Engine::Time::DeltaTime();
+    Engine::Rect uv = img->UvRect();
+    uv.x += _xSpeed * dt;
+    uv.y += ySpeed * dt;
+    img->SetUvRect(uv);
 }
 
 // ---- shake ----

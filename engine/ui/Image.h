@@ -52,6 +52,8 @@ private:
 };
 
 /// A texture drawn through a moving window of texture coordinates (scrolling backgrounds).
+/// The presenters draw no pixels, so the window only travels with the image for whoever
+/// samples the texture; the box drawn stays the image's rectangle.
 class RawImage : public Graphic {
 public:
     RawImage() = default;

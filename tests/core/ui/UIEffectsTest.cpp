@@ -154,3 +154,35 @@ TEST_F(UIEffectsTest, MovePingPongsOnTweenTimeAndARestartDoesNotStack) {
 }
 
 }  // namespace
+
+#include "core/ui/UIScrollRect.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+TEST_F(UIEffectsTest, ScrollMovesTheTextureRectOnEngineTimeAtAnyGameSpeed) {
+    for (float speed : {1.0f, 0.2f}) {
+        SCOPED_TRACE(speed);
+        flow->SetUpdateSpeed(speed);
+        auto* go = Engine::GameObject::Create("Background");
+        auto* img = go->AddComponent<Engine::RawImage>();
+        img->SetUvRect({0.25f, 0.5f, 2.0f, 0.75f});
+        go->AddComponent<UIScrollRect>()->Setup(img, 0.1f, -0.4f);
+        loop.Tick();  // one frame of 1/60 s
+        EXPECT_NEAR(img->UvRect().x, 0.25f + 0.1f / 60.0f, 1e-6f);
+        EXPECT_NEAR(img->UvRect().y, 0.5f - 0.4f / 60.0f, 1e-6f);
+        Frames(29);  // 0.5 s in all
+        const Engine::Rect uv = img->UvRect();
+        EXPECT_NEAR(uv.x, 0.25f + 0.05f, 1e-5f);
+        EXPECT_NEAR(uv.y, 0.5f - 0.2f, 1e-5f);
+        EXPECT_FLOAT_EQ(uv.width, 2.0f);
+        EXPECT_FLOAT_EQ(uv.height, 0.75f);
+        Engine::Object::Destroy(go);
+        loop.Tick();
+    }
+    // Without an image it has nothing to move.
+    Engine::GameObject::Create("Empty")->AddComponent<UIScrollRect>();
+    Frames(2);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/present/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -157,6 +158,28 @@ TEST_F(WidgetsTest, SpriteRendererBoundsFollowTheTransform) {
     EXPECT_EQ(sprite->WorldBounds(), (Rect{2, 4, 2, 1}));
     unit->transform()->SetLocalScale({-1, 1, 1});  // facing left
     EXPECT_EQ(sprite->WorldBounds(), (Rect{2, 4, 2, 1}));
+}
+
+TEST_F(WidgetsTest, RawImageCarriesItsTextureRectAndIsDrawnOverItsRectangle) {
+    Engine::Canvas* canvas = MakeCanvas("Root", 0);
+    Engine::GameObject* go = Engine::GameObject::Create("Sky", canvas->gameObject());
+    go->AddComponent<Engine::RectTransform>()->SetSizeDelta({200, 100});
+    auto* raw = go->AddComponent<Engine::RawImage>();
+    raw->SetTextureName("BG_Sky");
+    EXPECT_EQ(raw->UvRect(), (Rect{0, 0, 1, 1})) << "the whole texture";
+
+    auto drawn = [] {
+        std::vector<Engine::DrawItem> items = Engine::DrawList::Collect();
+        EXPECT_EQ(items.size(), 1u);
+        return items.empty() ? Rect{} : items.front().rect;
+    };
+    const Rect before = drawn();
+    // Pixels are not drawn, so a scrolled window of the texture leaves the box where it was.
+    raw->SetUvRect({0.75f, -2.5f, 0.5f, 2.0f});
+    EXPECT_EQ(raw->UvRect(), (Rect{0.75f, -2.5f, 0.5f, 2.0f}));
+    EXPECT_EQ(drawn(), before);
+    EXPECT_NEAR(before.width, 200.0f, 0.01f);
+    EXPECT_NEAR(before.height, 100.0f, 0.01f);
 }
 
 }  // namespace
