@@ -7,6 +7,7 @@
 #include "core/data/rows/GradeData.h"
 #include "core/data/rows/ItemData.h"
 #include "core/data/rows/ItemSkillData.h"
+#include "core/scene/SceneLoader.h"
 #include "core/system/Debug.h"
 #include "core/system/ManagerHub.h"
 
@@ -47,6 +48,16 @@ Engine::Task<void> AtlasManager::StartUp() {
     auto skillMask = co_await loadSkillMask;
     if (skillMask)
         _skillMaskSprite = *skillMask;
+
+    // Kept for the whole run; bound through a handle, so a destroyed manager is skipped.
+    Engine::Ref<AtlasManager> self = this;
+    SceneLoader::AddOnStartChangeScene(
+        [self](std::string prev, std::string next) -> Engine::Task<void> {
+            if (AtlasManager* atlas = self.Get())
+                return atlas->OnStartChangeScene(std::move(prev), std::move(next));
+            Debug::LogWarning("[AtlasManager] is gone; its scene-change task is skipped");
+            return Engine::CompletedTask();
+        });
 }
 
 Engine::Task<void> AtlasManager::OnStartChangeScene(std::string prevSceneName,

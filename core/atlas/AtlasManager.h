@@ -31,7 +31,8 @@ public:
     explicit AtlasManager(Engine::Assets& assets = Engine::Assets::Main()) : _assets(assets) {}
 
     ManagerPriority Priority() const override { return ManagerPriority::Atlas; }
-    /// Loads the atlas database and the two mask sprites; loads no atlas.
+    /// Loads the atlas database and the two mask sprites and registers OnStartChangeScene as a
+    /// scene-change start task; loads no atlas.
     Engine::Task<void> StartUp() override;
 
     /// The scene-change start task: releases the atlases only the previous scene used and

@@ -4,6 +4,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/LocalizeManager.h"
 #include "core/save/SaveManager.h"
+#include "core/scene/SceneManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/system/ManagerHub.h"
 #include "core/ui/UIManager.h"
@@ -15,6 +16,7 @@ bool RegisterCoreManagers() {
     bool all = ManagerHub::RegisterManager<DataManager>();
     all = ManagerHub::RegisterManager<AtlasManager>() && all;
     all = ManagerHub::RegisterManager<SaveManager>() && all;
+    all = ManagerHub::RegisterManager<SceneManager>() && all;
     all = ManagerHub::RegisterManager<SoundManager>() && all;
     all = ManagerHub::RegisterManager<UIManager>() && all;
     all = ManagerHub::RegisterManager<LocalizeManager>() && all;

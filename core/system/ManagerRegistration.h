@@ -29,8 +29,8 @@ struct ManagerHubKeys {
 /// The hub's template key.
 inline constexpr const char* MANAGER_HUB_TEMPLATE_KEY = "ManagerHub";
 
-/// Lists the runtime core's managers in the hub: data, atlas, save, sound, UI and
-/// localization. False when any was listed already (logged).
+/// Lists the runtime core's managers in the hub: data, atlas, save, scene, sound, UI
+/// and localization. False when any was listed already (logged).
 bool RegisterCoreManagers();
 
 /// Registers the "ManagerHub" template: an object with the hub on it, holding `keys`.

@@ -38,11 +38,11 @@ TEST_F(ManagerRegistrationTest, TheCoreManagersAreListedOnce) {
     for (const auto& type : ManagerHub::RegisteredManagerTypes())
         names.push_back(type.name);
     EXPECT_EQ(names, (std::vector<std::string>{"DataManager", "AtlasManager", "SaveManager",
-                                               "SoundManager", "UIManager", "LocalizeManager"}));
+                                               "SceneManager", "SoundManager", "UIManager", "LocalizeManager"}));
 
     Engine::Log::Capture capture;
     EXPECT_FALSE(RegisterCoreManagers());
-    EXPECT_EQ(ManagerHub::RegisteredManagerTypes().size(), 6u);
+    EXPECT_EQ(ManagerHub::RegisteredManagerTypes().size(), 7u);
 }
 
 TEST_F(ManagerRegistrationTest, TheHubTemplateCarriesItsKeysAndIsTheInstanceTheGettersRead) {
