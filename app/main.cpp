@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameSetup.h"
+#include "core/system/Debug.h"
+#include "core/system/StartUp.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/PersistentData.h"
 #include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/present/NullPresenter.h"
@@ -94,8 +98,11 @@ int main(int argc, char** argv) {
         std::fputs(Quillmoor::CommandLine::Usage(), stdout);
         return EXIT_SUCCESS;
     }
-    if (options.verbose)
+    if (options.verbose) {
         Engine::Log::SetMinimumLevel(Engine::LogLevel::Verbose);
+        // The game's own messages are silent as shipped; a verbose run shows them.
+        Quillmoor::Debug::SetEnabled(true);
+    }
     std::shared_ptr<Engine::IInputSource> script;
     if (options.script) {
         if (!std::ifstream(*options.script))
@@ -109,6 +116,10 @@ int main(int argc, char** argv) {
         Engine::PersistentData::SetDataDir(*options.dataDir);
     if (options.seed)
         Engine::Random::InitState(*options.seed);
+
+    auto dataFolder = Quillmoor::App::FindDataFolder();
+    if (!dataFolder)
+        return Fatal(dataFolder.Error());
 
     auto presentation = ChoosePresenter(options);
     if (!presentation)
@@ -129,6 +140,19 @@ int main(int argc, char** argv) {
         else if (presentation->mouse)
             Engine::Input::SetSource(presentation->mouse);
         Engine::Log::Info(std::string("[ quillmoor ] started ") + presentation->how);
+        if (auto set = Quillmoor::App::SetUpGame(*dataFolder); !set) {
+            exitCode = Fatal("cannot set the game up: " + set.Error());
+            loop.RequestQuit();
+        }
+        // A boot that cannot go on ends the run with an error instead of idling in the
+        // start-up scene.
+        auto bootFailed = Quillmoor::System::StartUp::OnBootFailed.Connect(
+            [&](const std::string&, const std::string&) {
+                exitCode = EXIT_FAILURE;
+                loop.RequestQuit();
+            });
+        if (exitCode == EXIT_SUCCESS)
+            Engine::SceneManager::LoadScene(Quillmoor::App::START_UP_SCENE);
         int limit = options.frames.value_or(-1);
         frames = presenter.ShowsWindow() ? loop.RunWallClock(limit) : loop.RunHeadless(limit);
         if (options.screenshot) {

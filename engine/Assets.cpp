@@ -179,6 +179,20 @@ Result<int> Assets::MountFolder(const std::filesystem::path& folder, MountOption
     return added;
 }
 
+Result<void> Assets::MountFile(const std::filesystem::path& file, std::string key,
+                               std::vector<std::string> labels) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        std::string message = "[ Assets ] Cannot mount '" + file.string() + "': not a file";
+        Log::Error(message);
+        return Result<void>::Fail(message);
+    }
+    Entry entry;
+    entry.kind = Kind::File;
+    entry.file = file;
+    return Add(std::move(key), std::move(entry), labels);
+}
+
 Result<void> Assets::AddLabel(std::string_view label, std::string_view key) {
     if (_entries.find(key) == _entries.end()) {
         return Result<void>::Fail(MissingKey(key));

@@ -132,6 +132,9 @@ public:
     /// Makes every regular file under `folder` an asset. Returns how many files were added;
     /// a missing folder is an error.
     Result<int> MountFolder(const std::filesystem::path& folder, MountOptions options);
+    /// Makes one file an asset under `key`; a missing file or a key already taken is an error.
+    Result<void> MountFile(const std::filesystem::path& file, std::string key,
+                           std::vector<std::string> labels = {});
     Result<int> MountFolder(const std::filesystem::path& folder) {
         return MountFolder(folder, MountOptions{});
     }

@@ -105,6 +105,14 @@ public:
     /// Frames per second the wall-clock driver holds; 0 or less: as fast as possible.
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
     int TargetFrameRate() const { return _targetFrameRate; }
+    /// Display refreshes per frame in a window (0: do not wait for the display); kept for the
+    /// presenter, the headless run ignores it.
+    void SetVSyncCount(int count) { _vSyncCount = count; }
+    int VSyncCount() const { return _vSyncCount; }
+    /// Seconds of no input before the device screen may sleep; -1 never sleeps, -2 leaves it to
+    /// the system. A desktop has no such setting, so it is only kept.
+    void SetSleepTimeout(int seconds) { _sleepTimeout = seconds; }
+    int SleepTimeout() const { return _sleepTimeout; }
 
     /// Asks the drivers to stop after the current frame.
     void RequestQuit() { _quitRequested = true; }
@@ -152,6 +160,8 @@ private:
     bool _quitDispatched = false;
     bool _shutDown = false;
     int _targetFrameRate = 60;
+    int _vSyncCount = 0;
+    int _sleepTimeout = -2;
     Signal<> _quitting;
 };
 

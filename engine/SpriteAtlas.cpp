@@ -15,7 +15,14 @@ void SpriteAtlas::Add(Sprite sprite) {
 
 std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {
     auto it = _byName.find(spriteName);
-    return it == _byName.end() ? nullptr : _sprites[it->second];
+    if (it != _byName.end())
+        return _sprites[it->second];
+    if (!_standsIn || spriteName.empty())
+        return nullptr;
+    auto made = std::make_shared<const Sprite>(Sprite{.name = std::string(spriteName)});
+    _byName.emplace(made->name, _sprites.size());
+    _sprites.push_back(made);
+    return made;
 }
 
 std::vector<std::string> SpriteAtlas::SpriteNames() const {

@@ -23,8 +23,13 @@ public:
     /// Adds a sprite; a second sprite of the same name replaces the first.
     void Add(Sprite sprite);
 
-    /// The sprite of that name, or null.
+    /// The sprite of that name, or null (unless the atlas stands in for missing art).
     std::shared_ptr<const Sprite> GetSprite(std::string_view spriteName) const;
+
+    /// An atlas whose art is not there: every name is answered with an art-less sprite of
+    /// that name (made once and kept), which a presenter draws as a labelled box.
+    void SetStandsInForMissingArt(bool standsIn) { _standsIn = standsIn; }
+    bool StandsInForMissingArt() const { return _standsIn; }
 
     int spriteCount() const { return static_cast<int>(_sprites.size()); }
     /// Sprite names in the order they were added.
@@ -32,8 +37,10 @@ public:
 
 private:
     std::string _name;
-    std::vector<std::shared_ptr<const Sprite>> _sprites;
-    std::map<std::string, std::size_t, std::less<>> _byName;
+    // Mutable: a stand-in atlas adds the sprites it is asked for.
+    mutable std::vector<std::shared_ptr<const Sprite>> _sprites;
+    mutable std::map<std::string, std::size_t, std::less<>> _byName;
+    bool _standsIn = false;
 };
 
 }  // namespace Engine

@@ -20,6 +20,17 @@ namespace Quillmoor::System {
 
 namespace {
 
+/// " with (1, 16)" for the battle's pair; the kinds of scene data the game hands over.
+std::string DescribeSceneData(const std::any& data) {
+    if (const auto* pair = std::any_cast<std::pair<int, int>>(&data))
+        return " with (" + std::to_string(pair->first) + ", " + std::to_string(pair->second) + ")";
+    if (const auto* number = std::any_cast<int>(&data))
+        return " with " + std::to_string(*number);
+    if (const auto* text = std::any_cast<std::string>(&data))
+        return " with \"" + *text + "\"";
+    return data.has_value() ? " with data" : "";
+}
+
 std::string Describe(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -215,9 +226,9 @@ std::shared_ptr<SceneLoadAsyncOperationWrapper> SceneManager::StartChange(
     if (transition == nullptr)
         transition = SceneTransitionFX_Default::CreateOnNewObject();
     // Owned by the manager, so the change cannot outlive it.
-    StartCoroutine(ChangeSceneAsync(std::move(nextScene), std::move(nextSceneData), wrapper,
-                                    transition),
-                   "ChangeSceneAsync");
+    StartCoroutine(
+        ChangeSceneAsync(std::move(nextScene), std::move(nextSceneData), wrapper, transition),
+        "ChangeSceneAsync");
     return wrapper;
 }
 
@@ -271,6 +282,7 @@ Engine::Task<std::string> SceneManager::RunChange(
             ui->ResetRefs();
             ui->InitAllUIBase(nextSceneData);
         }
+        Debug::Log("[SceneManager] " + sceneName + " entered" + DescribeSceneData(nextSceneData));
 
         std::vector<Engine::Task<void>> doneTasks;
         for (const SceneLoadedDoneTask& task : LoadedDoneTasks().Snapshot()) {

@@ -73,6 +73,20 @@ TEST_F(AssetsFiles, EveryFileOfAMountedFolderIsReachableByItsRelativeKey) {
     EXPECT_EQ((*system)->TableKey, "default");
 }
 
+TEST_F(AssetsFiles, OneFileCanBeMountedUnderAKeyOfItsOwn) {
+    ASSERT_TRUE(assets.MountFile(folder / "settings/SystemDataSO.json", "SystemDataSO").Ok());
+    auto system = assets.LoadAsset<SystemData>("SystemDataSO");
+    ASSERT_TRUE(system.Ok()) << system.Error();
+    EXPECT_EQ((*system)->StartStageId, 101);
+
+    Engine::Log::Capture capture;
+    auto taken = assets.MountFile(folder / "readme.txt", "SystemDataSO");
+    EXPECT_NE(taken.Error().find("already registered"), std::string::npos) << taken.Error();
+    auto missing = assets.MountFile(folder / "settings/Missing.json", "Missing");
+    EXPECT_NE(missing.Error().find("Missing.json"), std::string::npos) << missing.Error();
+    EXPECT_FALSE(assets.IsValidKey("Missing"));
+}
+
 TEST_F(AssetsFiles, BadKeysAndBadFilesAreErrorsNamingThem) {
     ASSERT_TRUE(assets.MountFolder(folder / "settings", {.withoutExtension = true}).Ok());
     ASSERT_TRUE(assets.RegisterAsset<int>("Number", 5).Ok());
@@ -171,6 +185,26 @@ TEST(Assets, LabelsListKeysInRegistrationOrder) {
     ASSERT_TRUE(all.Ok());
     EXPECT_EQ(all->size(), 3u);
     EXPECT_EQ(assets.ReferenceCount("VFX_Hit"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpriteAtlas, AStandInAtlasAnswersEveryNameWithOneSpriteEach) {
+    Engine::SpriteAtlas real("UI");
+    real.Add({.name = "UI_Icon_01"});
+    EXPECT_NE(real.GetSprite("UI_Icon_01"), nullptr);
+    EXPECT_EQ(real.GetSprite("UI_Icon_02"), nullptr);
+
+    Engine::SpriteAtlas standIn("Character");
+    standIn.SetStandsInForMissingArt(true);
+    auto hero = standIn.GetSprite("Char_10001");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->name, "Char_10001");
+    EXPECT_EQ(standIn.GetSprite("Char_10001"), hero);  // made once, then kept
+    EXPECT_EQ(standIn.GetSprite(""), nullptr);
+    EXPECT_EQ(standIn.SpriteNames(), std::vector<std::string>{"Char_10001"});
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "app/GameScenes.h"
+
+#include <utility>
+
+#include "app/GameSetup.h"
+#include "core/system/StartUp.h"
+#include "core/ui/UIManager.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Quillmoor::App {
+
+namespace {
+
+constexpr float CAMERA_SIZE = 8.0f;
+
+void AddMainCamera() {
+    Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
+    auto* camera = object->AddComponent<Engine::Camera>();
+    camera->SetMainCamera(true);
+    camera->SetOrthographicSize(CAMERA_SIZE);
+}
+
+/// A child filling its parent's rectangle.
+Engine::GameObject* AddStretched(const char* name, Engine::GameObject* parent) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+    auto* rect = object->AddComponent<Engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+void AddRootCanvas() {
+    Engine::GameObject* root = Engine::GameObject::Create("RootCanvas");
+    root->AddComponent<Engine::RectTransform>();
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::Canvas::RenderMode::ScreenSpaceOverlay);
+    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+    scaler->SetReferenceResolution(System::UIManager::SetupResolution);
+    scaler->SetMatchWidthOrHeight(System::UIManager::IsPortrait() ? 0.0f : 1.0f);
+    root->AddComponent<Engine::GraphicRaycaster>();
+    AddStretched("MainCanvas", root);
+    AddStretched("FloatingCanvas", root);
+}
+
+void AddFollowCamera(const char* name, int priority) {
+    Engine::GameObject* object = Engine::GameObject::Create(name);
+    auto* follow = object->AddComponent<Engine::FollowCamera>();
+    follow->SetPriority(priority);
+    follow->SetLensOrthographicSize(CAMERA_SIZE);
+}
+
+void BuildScreenScene() {
+    AddMainCamera();
+    AddRootCanvas();
+}
+
+void BuildBattleScene() {
+    AddMainCamera();
+    // The player camera first: the camera utility takes the first follow camera it finds.
+    AddFollowCamera("PlayerCamera", 10);
+    AddFollowCamera("ActionCamera", 9);
+    AddRootCanvas();
+}
+
+}  // namespace
+
+void RegisterGameScenes(std::string nextSceneName) {
+    Engine::SceneManager::RegisterScene(
+        START_UP_SCENE, [next = std::move(nextSceneName)](Engine::Scene&) {
+            AddMainCamera();
+            Engine::GameObject* object = Engine::GameObject::Create("StartUp");
+            // Set before the component wakes: its boot reads the name at the end.
+            auto* startUp = object->AddComponent<System::StartUp>();
+            startUp->nextSceneName = next;
+        });
+    Engine::SceneManager::RegisterScene(LOBBY_SCENE, [](Engine::Scene&) { BuildScreenScene(); });
+    Engine::SceneManager::RegisterScene(TUTORIAL_SCENE, [](Engine::Scene&) { BuildBattleScene(); });
+    Engine::SceneManager::RegisterScene(IN_GAME_SCENE, [](Engine::Scene&) { BuildBattleScene(); });
+}
+
+}  // namespace Quillmoor::App

@@ -1,0 +1,89 @@
+// The game boots through the real executable: managers, the new player's save file, and the
+// first scene the tutorial asks for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/GameProcess.h"
+#include "tests/engine/TempFolder.h"
+
+namespace {
+
+using AppTest::Process;
+
+/// The "[Manager] <name> is Ready" lines, in the order they were logged.
+std::vector<std::string> ReadyManagers(const std::string& log) {
+    std::vector<std::string> names;
+    std::regex ready(R"(\[Manager\] (\w+) is Ready)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), ready);
+         it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
+Process Boot(const std::filesystem::path& dataDir) {
+    return Process({"--headless", "--frames", "300", "--data-dir", dataDir.string(), "--verbose"});
+}
+
+TEST(Boot, ANewPlayerStartsTheTutorialBattleWithTheStartStage) {
+    EngineTest::TempFolder dataDir;
+    Process p = Boot(dataDir.Path());
+    ASSERT_TRUE(p.Wait(std::chrono::seconds(60)));
+    EXPECT_EQ(p.exitCode, 0) << p.stderrText;
+
+    const std::vector<std::string> expected{"DataManager",     "AtlasManager",   "SaveManager",
+                                            "SceneManager",    "SoundManager",   "UIManager",
+                                            "LocalizeManager", "TutorialManager"};
+    EXPECT_EQ(ReadyManagers(p.stderrText), expected) << p.stderrText;
+    // Stage "Start_Stage_ID" (1) and that stage's first wave (1).
+    EXPECT_NE(p.stderrText.find("TutorialScene entered with (1, 1)"), std::string::npos)
+        << p.stderrText;
+    EXPECT_EQ(p.stderrText.find("LobbyScene entered"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dataDir / "userdata.json"));
+    EXPECT_EQ(p.stderrText.find("[StartUp] the boot failed"), std::string::npos);
+}
+
+TEST(Boot, TheSavedTutorialProgressChoosesTheFirstScene) {
+    struct Case {
+        bool cleared;
+        int group;
+        int stage;
+        const char* entered;
+    };
+    const Case cases[] = {
+        {true, 4, 2, "LobbyScene entered"},
+        {true, 1, 2, "LobbyScene entered"},
+        {false, 4, 2, "LobbyScene entered"},
+        {false, 3, 2, "TutorialScene entered with (2, 16)"},
+    };
+    // The new player's file, made by a first boot, then edited per case.
+    EngineTest::TempFolder first;
+    {
+        Process p = Boot(first.Path());
+        ASSERT_TRUE(p.Wait(std::chrono::seconds(60)));
+        ASSERT_EQ(p.exitCode, 0) << p.stderrText;
+    }
+    nlohmann::ordered_json fresh;
+    std::ifstream(first / "userdata.json") >> fresh;
+    for (const Case& c : cases) {
+        EngineTest::TempFolder dataDir;
+        nlohmann::ordered_json save = fresh;
+        save["IsClearTutorial"] = c.cleared;
+        save["CurrentTutorialGroup"] = c.group;
+        save["ClearStageId"] = c.stage;
+        std::ofstream(dataDir / "userdata.json") << save.dump(2);
+        Process p = Boot(dataDir.Path());
+        ASSERT_TRUE(p.Wait(std::chrono::seconds(60))) << c.entered;
+        EXPECT_EQ(p.exitCode, 0) << p.stderrText;
+        EXPECT_NE(p.stderrText.find(c.entered), std::string::npos) << c.entered << "\n"
+                                                                   << p.stderrText;
+    }
+}
+
+}  // namespace
