@@ -111,16 +111,22 @@ void SceneManager::Refuse(const std::string& nextScene, SceneTransitionFX_Base* 
         transition->FadeOutAsync(true).Forget();
 }
 
-Engine::Task<void> SceneManager::GoToNextScene(std::string nextScene, std::any nextSceneData,
-                                               SceneTransitionFX_Base* transition) {
+SceneTransitionFX_Base* SceneManager::BeginChange(const std::string& nextScene,
+                                                  SceneTransitionFX_Base* transition) {
     if (IsBusy()) {
         Refuse(nextScene, transition);
-        co_return;
+        return nullptr;
     }
     _isCovering = true;
-    Engine::Ref<SceneManager> self = this;
+    return transition != nullptr ? transition : SceneTransitionFX_Default::CreateOnNewObject();
+}
+
+Engine::Task<void> SceneManager::GoToNextScene(std::string nextScene, std::any nextSceneData,
+                                               SceneTransitionFX_Base* transition) {
+    transition = BeginChange(nextScene, transition);
     if (transition == nullptr)
-        transition = SceneTransitionFX_Default::CreateOnNewObject();
+        co_return;
+    Engine::Ref<SceneManager> self = this;
     Engine::Ref<SceneTransitionFX_Base> fx = transition;
 
     SceneLoader::CurrentSceneName = ActiveSceneName();
@@ -156,14 +162,10 @@ Engine::Task<void> SceneManager::GoToNextSceneWithLoading(std::string nextScene,
                                                           std::any nextSceneData,
                                                           SceneTransitionFX_Base* transition,
                                                           SceneProgress_Base* progress) {
-    if (IsBusy()) {
-        Refuse(nextScene, transition);
-        co_return;
-    }
-    _isCovering = true;
-    Engine::Ref<SceneManager> self = this;
+    transition = BeginChange(nextScene, transition);
     if (transition == nullptr)
-        transition = SceneTransitionFX_Default::CreateOnNewObject();
+        co_return;
+    Engine::Ref<SceneManager> self = this;
     if (progress == nullptr) {
         Engine::GameObject* object = Engine::GameObject::Create("SceneProgress_Default");
         progress = object->AddComponent<SceneProgress_Default>();

@@ -72,9 +72,10 @@ public:
                                                                 std::any nextSceneData,
                                                                 SceneTransitionFX_Base* transition);
     /// The body of ChangeScene: load, enter, loaded-done tasks, uncover.
-    Engine::Task<void> ChangeSceneAsync(std::string sceneName, std::any nextSceneData,
-                                        std::shared_ptr<SceneLoadAsyncOperationWrapper> operationWrapper,
-                                        SceneTransitionFX_Base* transition);
+    Engine::Task<void> ChangeSceneAsync(
+        std::string sceneName, std::any nextSceneData,
+        std::shared_ptr<SceneLoadAsyncOperationWrapper> operationWrapper,
+        SceneTransitionFX_Base* transition);
 
     /// For tests only: empties the loaded-done tasks.
     static void ResetForTesting();
@@ -84,6 +85,10 @@ private:
 
     bool IsBusy() const { return IsChangingScene() || _isCovering; }
     void Refuse(const std::string& nextScene, SceneTransitionFX_Base* transition);
+    /// The transition a new change covers with (a one-frame one for null), or null when a
+    /// change is already running and this one is refused.
+    SceneTransitionFX_Base* BeginChange(const std::string& nextScene,
+                                        SceneTransitionFX_Base* transition);
     /// ChangeScene without the one-change check: the hand-off of a change already admitted.
     std::shared_ptr<SceneLoadAsyncOperationWrapper> StartChange(std::string nextScene,
                                                                 std::any nextSceneData,

@@ -13,7 +13,6 @@
 
 #include "core/data/GetData.h"
 #include "core/data/SheetRows.h"
-#include "core/data/TableKey.h"
 #include "tests/core/data/GameDataFixture.h"
 
 namespace {
@@ -22,7 +21,6 @@ namespace fs = std::filesystem;
 using namespace Tamsel::Zqv;
 using Tamsel::DataControl::GetData;
 
-const fs::path DATA = fs::path(QUILLMOOR_SOURCE_DIR) / "data";
 
 std::vector<std::int32_t> FieldIds(const TileData& tile) {
     std::vector<std::int32_t> ids;
@@ -52,28 +50,7 @@ protected:
     // new player.
     void SetUp() override {
         GameDataFixture::SetUp();
-        auto key = LoadTableKeyFile(DATA / "settings" / "TableKey.json");
-        ASSERT_TRUE(key) << key.Error();
-        BytesController::SetKeys(*key);
-        const fs::path packed = folder.Path() / "packed";
-        fs::create_directories(packed);
-        for (const auto& entry : fs::directory_iterator(DATA / "sheets")) {
-            if (entry.path().extension() != ".json")
-                continue;
-            auto text = Engine::AtomicFile::Read(entry.path());
-            ASSERT_TRUE(text) << text.Error();
-            auto bytes = BytesController::PackTable(*text);
-            ASSERT_TRUE(bytes) << entry.path() << ": " << bytes.Error();
-            ASSERT_TRUE(Engine::AtomicFile::Write(
-                packed / (entry.path().stem().string() + ".bytes"),
-                std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())));
-        }
-        auto tables = Tamsel::DataControl::DataLoader::MountTables(assets, packed);
-        ASSERT_TRUE(tables) << tables.Error();
-        ASSERT_EQ(*tables, 17) << "one packed table per row class";
-        Engine::Assets::MountOptions options;
-        options.withoutExtension = true;
-        ASSERT_TRUE(assets.MountFolder(DATA / "settings", options));
+        ASSERT_NO_FATAL_FAILURE(MountShippedData());
         Boot();
     }
 };

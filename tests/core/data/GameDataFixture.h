@@ -17,6 +17,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/LocalizeManager.h"
 #include "core/data/StatCalculator.h"
+#include "core/data/TableKey.h"
 #include "core/save/SaveManager.h"
 #include "core/system/GameLifeManager.h"
 #include "core/system/ManagerHub.h"
@@ -125,6 +126,39 @@ protected:
         ManagerHub::ResetForTesting();
         GameLifeManager::ResetForTesting();
         Quillmoor::StatCalculator::ResetForTesting();
+    }
+
+    /// The game's own data folder in the source tree.
+    static std::filesystem::path ShippedData() {
+        return std::filesystem::path(QUILLMOOR_SOURCE_DIR) / "data";
+    }
+
+    // Packs data/sheets with the project's table key, as the build does, and mounts the packed
+    // tables and data/settings (by bare keys) in the test's catalogue.
+    void MountShippedData() {
+        namespace fs = std::filesystem;
+        auto key = Tamsel::Zqv::LoadTableKeyFile(ShippedData() / "settings" / "TableKey.json");
+        ASSERT_TRUE(key) << key.Error();
+        Tamsel::Zqv::BytesController::SetKeys(*key);
+        const fs::path packed = folder.Path() / "packed";
+        fs::create_directories(packed);
+        for (const auto& entry : fs::directory_iterator(ShippedData() / "sheets")) {
+            if (entry.path().extension() != ".json")
+                continue;
+            auto text = Engine::AtomicFile::Read(entry.path());
+            ASSERT_TRUE(text) << text.Error();
+            auto bytes = Tamsel::Zqv::BytesController::PackTable(*text);
+            ASSERT_TRUE(bytes) << entry.path() << ": " << bytes.Error();
+            ASSERT_TRUE(Engine::AtomicFile::Write(
+                packed / (entry.path().stem().string() + ".bytes"),
+                std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())));
+        }
+        auto tables = Tamsel::DataControl::DataLoader::MountTables(assets, packed);
+        ASSERT_TRUE(tables) << tables.Error();
+        ASSERT_EQ(*tables, 17) << "one packed table per row class";
+        Engine::Assets::MountOptions options;
+        options.withoutExtension = true;
+        ASSERT_TRUE(assets.MountFolder(ShippedData() / "settings", options));
     }
 
     std::filesystem::path PersistDir() const { return folder.Path() / "persist"; }

@@ -13,7 +13,6 @@
 #include "core/atlas/AtlasManager.h"
 #include "core/data/GetData.h"
 #include "core/data/SheetRows.h"
-#include "core/data/TableKey.h"
 #include "core/system/GameFlowManager.h"
 #include "core/ui/templates/FadeSlotTemplate.h"
 #include "engine/Log.h"
@@ -31,7 +30,6 @@ using Quillmoor::System::SingletonComponent;
 using Quillmoor::UI::FadeSlot;
 using Tamsel::DataControl::GetData;
 
-const fs::path DATA = fs::path(QUILLMOOR_SOURCE_DIR) / "data";
 
 // Every "<atlas>;<sprite>" key of the rows, as atlas -> sprite names.
 std::map<std::string, std::vector<std::string>> SpritesNamedByTheRows() {
@@ -54,26 +52,7 @@ class FadeSlotTest : public GameDataTest::GameDataFixture {
 protected:
     void SetUp() override {
         GameDataFixture::SetUp();
-        auto key = LoadTableKeyFile(DATA / "settings" / "TableKey.json");
-        ASSERT_TRUE(key) << key.Error();
-        BytesController::SetKeys(*key);
-        const fs::path packed = folder.Path() / "packed";
-        fs::create_directories(packed);
-        for (const auto& entry : fs::directory_iterator(DATA / "sheets")) {
-            if (entry.path().extension() != ".json")
-                continue;
-            auto text = Engine::AtomicFile::Read(entry.path());
-            ASSERT_TRUE(text) << text.Error();
-            auto bytes = BytesController::PackTable(*text);
-            ASSERT_TRUE(bytes) << entry.path() << ": " << bytes.Error();
-            ASSERT_TRUE(Engine::AtomicFile::Write(
-                packed / (entry.path().stem().string() + ".bytes"),
-                std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())));
-        }
-        ASSERT_TRUE(Tamsel::DataControl::DataLoader::MountTables(assets, packed));
-        Engine::Assets::MountOptions options;
-        options.withoutExtension = true;
-        ASSERT_TRUE(assets.MountFolder(DATA / "settings", options));
+        ASSERT_NO_FATAL_FAILURE(MountShippedData());
         // The atlases are made when first loaded, by then from the loaded rows.
         for (const char* name : {"Frame", "Item", "ItemSkill", "Character", "Passive", "SkillIcon"}) {
             ASSERT_TRUE(assets.RegisterAsset<Engine::SpriteAtlas>(
