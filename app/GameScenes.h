@@ -5,10 +5,12 @@
 #pragma once
 #include <string>
 
+#include "core/system/StartUp.h"
+
 namespace Quillmoor::App {
 
 inline constexpr const char* LOBBY_SCENE = "LobbyScene";
-inline constexpr const char* TUTORIAL_SCENE = "TutorialScene";
+inline constexpr const char* TUTORIAL_SCENE = System::StartUp::TUTORIAL_SCENE_NAME;
 inline constexpr const char* IN_GAME_SCENE = "InGameScene";
 
 /// Registers the four scenes; the start-up object goes to `nextSceneName` when the tutorial

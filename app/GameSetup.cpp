@@ -11,7 +11,9 @@
 #include "app/GameScenes.h"
 #include "core/atlas/AtlasDataBase.h"
 #include "core/data/DataLoader.h"
+#include "core/data/DataManager.h"
 #include "core/pool/StartUpPools.h"
+#include "core/scene/ProjectDataBase.h"
 #include "core/scene/SceneRegistration.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundType.h"
@@ -47,8 +49,9 @@ struct StartUpSettings {
 /// file is not among them: its key is the hub template's.
 Result<void> MountSettingsAssets(Engine::Assets& assets, const std::filesystem::path& settings,
                                  const System::ManagerHubKeys& keys) {
-    const std::array<std::string, 4> fixed{"ProjectDataBase", "SystemDataSO", keys.sceneDataBaseKey,
-                                           keys.atlasDataBaseKey};
+    const std::array<std::string, 4> fixed{System::PROJECT_DATA_BASE_KEY,
+                                           System::DataManager::SYSTEM_DATA_KEY,
+                                           keys.sceneDataBaseKey, keys.atlasDataBaseKey};
     for (const std::string& key : fixed) {
         if (auto mounted = assets.MountFile(settings / (key + ".json"), key); !mounted)
             return mounted;

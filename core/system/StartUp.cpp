@@ -30,9 +30,6 @@ namespace Quillmoor::System {
 
 namespace {
 
-constexpr const char* PROJECT_DATA_KEY = "ProjectDataBase";
-constexpr const char* TUTORIAL_SCENE = "TutorialScene";
-
 /// A boot step that cannot go on; its text names what is missing.
 struct BootFault : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -81,6 +78,14 @@ void StartUp::Update() {
     }
 }
 
+void StartUp::Fail(const std::string& fault) {
+    const std::string step = _step;
+    _step.clear();
+    _booting = false;
+    Engine::Log::Error("[StartUp] the boot failed at the step '" + step + "': " + fault);
+    OnBootFailed.Raise(step, fault);
+}
+
 void StartUp::BeginStep(std::string step) {
     _step = std::move(step);
     _stepStarted = static_cast<float>(Engine::Time::UnscaledElapsedTime());
@@ -91,7 +96,7 @@ Engine::Task<void> StartUp::Boot() {
     try {
         BeginStep("load the project settings");
         Engine::Assets& assets = Engine::Assets::Main();
-        auto loading = assets.LoadAssetAsync<ProjectDataBase>(PROJECT_DATA_KEY);
+        auto loading = assets.LoadAssetAsync<ProjectDataBase>(PROJECT_DATA_BASE_KEY);
         auto project = co_await loading;
         if (!project)
             throw BootFault(project.Error());
@@ -143,17 +148,18 @@ Engine::Task<void> StartUp::Boot() {
                 throw BootFault("the save or data manager is missing from the hub");
             const int stageId = save->ClearStageId().Value();
             const int waveId = data->GetStartWaveId(stageId);
-            scenes->GoToNextScene(TUTORIAL_SCENE, std::pair<int, int>(stageId, waveId), transition)
+            scenes
+                ->GoToNextScene(TUTORIAL_SCENE_NAME, std::pair<int, int>(stageId, waveId),
+                                transition)
                 .Forget();
         } else {
             scenes->GoToNextScene(nextSceneName, {}, transition).Forget();
         }
     } catch (const std::exception& fault) {
-        const std::string step = _step;
-        _step.clear();
-        _booting = false;
-        Engine::Log::Error("[StartUp] the boot failed at the step '" + step + "': " + fault.what());
-        OnBootFailed.Raise(step, fault.what());
+        Fail(fault.what());
+        co_return;
+    } catch (...) {
+        Fail("an unknown fault");
         co_return;
     }
     _step.clear();

@@ -26,6 +26,9 @@ public:
     /// Raised once when the first scene change has been started.
     static inline Engine::Signal<> OnBootFinished;
 
+    /// The tutorial's battle scene, where a player whose battle lessons are not done starts.
+    static constexpr const char* TUTORIAL_SCENE_NAME = "TutorialScene";
+
     /// Seconds of unscaled time a step may take before a warning names it.
     static constexpr float SLOW_STEP_SECONDS = 10.0f;
 
@@ -47,6 +50,8 @@ protected:
 private:
     Engine::Task<void> Boot();
     void BeginStep(std::string step);
+    /// Ends the boot at the current step: logged and reported.
+    void Fail(const std::string& fault);
 
     std::string _step;
     float _stepStarted = 0.0f;
