@@ -24,6 +24,7 @@
 #include "core/ui/templates/FadeSlotTemplate.h"
 #include "core/ui/templates/SettingPanelTemplate.h"
 #include "engine/Assets.h"
+#include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/audio/AudioClip.h"
@@ -179,6 +180,11 @@ Result<void> SetUpGame(const std::filesystem::path& dataFolder) {
         return slot;
     Engine::EnsureUiSystems();
     RegisterGameScenes(startUp->nextSceneName);
+    for (const std::string& scene : {startUp->nextSceneName, std::string(TUTORIAL_SCENE)}) {
+        if (!Engine::SceneManager::IsRegistered(scene))
+            return Result<void>::Fail("the start-up would go to '" + scene +
+                                      "', which is no scene of the game (StartUp.json)");
+    }
     return {};
 }
 

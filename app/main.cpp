@@ -18,6 +18,7 @@
 #include "core/system/StartUp.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/Object.h"
 #include "engine/PersistentData.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -155,6 +156,10 @@ int main(int argc, char** argv) {
             Engine::SceneManager::LoadScene(Quillmoor::App::START_UP_SCENE);
         int limit = options.frames.value_or(-1);
         frames = presenter.ShowsWindow() ? loop.RunWallClock(limit) : loop.RunHeadless(limit);
+        if (auto* booting = Engine::FindObjectOfType<Quillmoor::System::StartUp>();
+            booting != nullptr && booting->IsBooting())
+            Engine::Log::Warning("[ quillmoor ] the run ended during the boot, at the step '" +
+                                 booting->CurrentStep() + "'");
         if (options.screenshot) {
             if (auto saved = presenter.SaveScreenshot(*options.screenshot); !saved) {
                 exitCode = Fatal(saved.Error());

@@ -102,8 +102,7 @@ Engine::Task<void> SceneLoader::LoadNextScene() {
         } catch (...) {
             reason = "an unknown exception";
         }
-        Engine::Log::Error("[SceneLoader] A start task of the change to '" + NextSceneName +
-                           "' failed: " + reason + "; the change ends in the loading scene");
+        SceneManager::ReportFailure(NextSceneName, "a start task failed: " + reason, "SceneLoader");
         Engine::Ref<SceneTransitionFX_Base> transition = Transition;
         OnSceneLoaded();
         Engine::Task<void> lift = UncoverWith(transition, true);

@@ -121,11 +121,18 @@ SceneTransitionFX_Base* SceneManager::BeginChange(const std::string& nextScene,
     return transition != nullptr ? transition : SceneTransitionFX_Default::CreateOnNewObject();
 }
 
-Engine::Task<void> SceneManager::GoToNextScene(std::string nextScene, std::any nextSceneData,
+void SceneManager::ReportFailure(const std::string& sceneName, const std::string& reason,
+                                 const char* who) {
+    Engine::Log::Error(std::string("[") + who + "] The change to '" + sceneName +
+                       "' failed: " + reason + "; the change ends");
+    OnChangeFailed.Raise(sceneName, reason);
+}
+
+Engine::Task<bool> SceneManager::GoToNextScene(std::string nextScene, std::any nextSceneData,
                                                SceneTransitionFX_Base* transition) {
     transition = BeginChange(nextScene, transition);
     if (transition == nullptr)
-        co_return;
+        co_return false;
     Engine::Ref<SceneManager> self = this;
     Engine::Ref<SceneTransitionFX_Base> fx = transition;
 
@@ -144,27 +151,34 @@ Engine::Task<void> SceneManager::GoToNextScene(std::string nextScene, std::any n
         failure = std::current_exception();
     }
     if (!self)
-        co_return;
+        co_return false;
     if (failure) {
-        Engine::Log::Error("[SceneManager] A start task of the change to '" + nextScene +
-                           "' failed: " + Describe(failure) + "; the change ends");
+        ReportFailure(nextScene, "a start task failed: " + Describe(failure));
         Engine::Task<void> lift = UncoverWith(fx, true);
         co_await lift;
         if (self)
             _isCovering = false;
-        co_return;
+        co_return false;
     }
     _isCovering = false;
     StartChange(std::move(nextScene), std::move(nextSceneData), fx.Get());
+    co_return true;
 }
 
-Engine::Task<void> SceneManager::GoToNextSceneWithLoading(std::string nextScene,
+Engine::Task<bool> SceneManager::GoToNextSceneWithLoading(std::string nextScene,
                                                           std::any nextSceneData,
                                                           SceneTransitionFX_Base* transition,
                                                           SceneProgress_Base* progress) {
+    if (!Engine::SceneManager::IsRegistered(nextScene) && !IsBusy()) {
+        // Found out now, not in the loading scene, where the view would be left on screen.
+        ReportFailure(nextScene, "no scene has that name");
+        if (transition != nullptr)
+            transition->FadeOutAsync(true).Forget();
+        co_return false;
+    }
     transition = BeginChange(nextScene, transition);
     if (transition == nullptr)
-        co_return;
+        co_return false;
     Engine::Ref<SceneManager> self = this;
     if (progress == nullptr) {
         Engine::GameObject* object = Engine::GameObject::Create("SceneProgress_Default");
@@ -195,11 +209,10 @@ Engine::Task<void> SceneManager::GoToNextSceneWithLoading(std::string nextScene,
     Engine::Task<void> cover = CoverWith(fx);
     co_await cover;
     if (!self)
-        co_return;
+        co_return false;
     if (!Engine::SceneManager::IsRegistered(SceneLoader::LOADING_SCENE_NAME)) {
-        Engine::Log::Error(std::string("[SceneManager] No loading scene \"") +
-                           SceneLoader::LOADING_SCENE_NAME + "\"; the change to '" + nextScene +
-                           "' ends");
+        ReportFailure(nextScene,
+                      std::string("no loading scene \"") + SceneLoader::LOADING_SCENE_NAME + "\"");
         if (SceneLoader::ProgressKeptByLoader)
             Engine::Destroy(SceneLoader::Progress.Get());
         SceneLoader::ClearData();
@@ -207,10 +220,11 @@ Engine::Task<void> SceneManager::GoToNextSceneWithLoading(std::string nextScene,
         co_await lift;
         if (self)
             _isCovering = false;
-        co_return;
+        co_return false;
     }
     // The loading scene's loader takes the change over (and ends _isCovering).
     StartChange(SceneLoader::LOADING_SCENE_NAME, {}, nullptr);
+    co_return true;
 }
 
 std::shared_ptr<SceneLoadAsyncOperationWrapper> SceneManager::ChangeScene(
@@ -246,14 +260,32 @@ Engine::Task<void> SceneManager::ChangeSceneAsync(
     if (!self)
         co_return;
     if (!failure.empty()) {
-        Engine::Log::Error("[SceneManager] The change to '" + sceneName + "' failed: " + failure +
-                           "; the change ends");
+        ReportFailure(sceneName, failure);
         Engine::Task<void> lift = UncoverWith(fx, true);
         co_await lift;
         if (!self)
             co_return;
+    } else if (sceneName == SceneLoader::LOADING_SCENE_NAME &&
+               Engine::FindObjectOfType<SceneLoader>() == nullptr) {
+        Engine::Task<void> orphaned = EndOrphanedHandOver();
+        co_await orphaned;
+        if (!self)
+            co_return;
     }
     --_changeCount;
+}
+
+Engine::Task<void> SceneManager::EndOrphanedHandOver() {
+    const std::string next = SceneLoader::NextSceneName;
+    ReportFailure(next, std::string("the loading scene \"") + SceneLoader::LOADING_SCENE_NAME +
+                            "\" has no scene loader");
+    Engine::Ref<SceneTransitionFX_Base> handedOver = SceneLoader::Transition;
+    if (SceneLoader::ProgressKeptByLoader)
+        Engine::Destroy(SceneLoader::Progress.Get());
+    SceneLoader::ClearData();
+    EndHandOver();
+    Engine::Task<void> lift = UncoverWith(handedOver, true);
+    co_await lift;
 }
 
 Engine::Task<std::string> SceneManager::RunChange(

@@ -27,6 +27,7 @@
 #include "core/system/Manager.h"
 #include "engine/Assets.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "engine/Task.h"
 
 namespace Quillmoor::System {
@@ -56,14 +57,20 @@ public:
     static int AddOnSceneLoadedDone(SceneLoadedDoneTask task);
     static bool RemoveOnSceneLoadedDone(int id);
 
+    /// Raised when a change ends without reaching its scene: (scene name, reason).
+    static inline Engine::Signal<std::string, std::string> OnChangeFailed;
+
     /// Changes to the scene of asset key `nextScene`. Completes once the start tasks have
     /// finished and the screen is covered; the rest of the change runs on by itself. A null
-    /// transition waits one frame each way.
-    Engine::Task<void> GoToNextScene(std::string nextScene, std::any nextSceneData,
+    /// transition waits one frame each way. Yields false when the change was not started (a
+    /// change was running already, or a start task failed): callers that tear their scene
+    /// down after it must not do so then.
+    Engine::Task<bool> GoToNextScene(std::string nextScene, std::any nextSceneData,
                                      SceneTransitionFX_Base* transition);
     /// The same change through the loading scene "SceneLoading", which shows `progress` (null:
-    /// a view that only shows itself) under the transition's canvas.
-    Engine::Task<void> GoToNextSceneWithLoading(std::string nextScene, std::any nextSceneData,
+    /// a view that only shows itself) under the transition's canvas. False as above, and for
+    /// a scene that is not registered.
+    Engine::Task<bool> GoToNextSceneWithLoading(std::string nextScene, std::any nextSceneData,
                                                 SceneTransitionFX_Base* transition,
                                                 SceneProgress_Base* progress);
     /// Starts the change and returns its load wrapper at once; null (logged) when a change is
@@ -99,6 +106,11 @@ private:
                                         Engine::Ref<SceneTransitionFX_Base> transition);
     /// The loader's side of the loading path: the admitted change goes on (or ended).
     void EndHandOver() { _isCovering = false; }
+    /// Logs a change that ends without reaching its scene and tells OnChangeFailed.
+    static void ReportFailure(const std::string& sceneName, const std::string& reason,
+                              const char* who = "SceneManager");
+    /// The loading scene came up without its loader: the handed-over change ends there.
+    Engine::Task<void> EndOrphanedHandOver();
 
     Engine::Assets& _assets;
     int _changeCount = 0;

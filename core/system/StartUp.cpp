@@ -82,6 +82,7 @@ void StartUp::Fail(const std::string& fault) {
     const std::string step = _step;
     _step.clear();
     _booting = false;
+    _firstChangeFailed.Disconnect();
     Engine::Log::Error("[StartUp] the boot failed at the step '" + step + "': " + fault);
     OnBootFailed.Raise(step, fault);
 }
@@ -141,6 +142,13 @@ Engine::Task<void> StartUp::Boot() {
         SceneManager* scenes = ManagerHub::Scene();
         if (tutorial == nullptr || scenes == nullptr)
             throw BootFault("the tutorial or scene manager is missing from the hub");
+        // The boot is not over until its first change has got somewhere: a change that
+        // fails ends the boot here, named, instead of leaving the start-up scene on screen.
+        _firstChangeFailed = SceneManager::OnChangeFailed.Connect(
+            [this](const std::string& scene, const std::string& reason) {
+                if (_booting)
+                    Fail("the change to '" + scene + "' failed: " + reason);
+            });
         if (!tutorial->IsClearTutorial() && !tutorial->IsClearInGameTutorial()) {
             SaveManager* save = ManagerHub::Save();
             DataManager* data = ManagerHub::Data();
@@ -162,8 +170,7 @@ Engine::Task<void> StartUp::Boot() {
         Fail("an unknown fault");
         co_return;
     }
-    _step.clear();
-    _booting = false;
+    // The step stays current, and watched, until the start-up scene is left with this object.
     OnBootFinished.Raise();
 }
 

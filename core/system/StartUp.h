@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Signal.h"
 #include "engine/Task.h"
 
@@ -23,7 +24,8 @@ public:
 
     /// Raised once when a boot step faults, with the step's name and the fault's text.
     static inline Engine::Signal<std::string, std::string> OnBootFailed;
-    /// Raised once when the first scene change has been started.
+    /// Raised once when the first scene change has been started. The boot still watches that
+    /// change: if it fails, OnBootFailed follows.
     static inline Engine::Signal<> OnBootFinished;
 
     /// The tutorial's battle scene, where a player whose battle lessons are not done starts.
@@ -39,8 +41,10 @@ public:
     /// order, to the running loop.
     static void SetProjectData(const ProjectDataBase& data);
 
-    /// The step now running; empty before the boot starts and once it has ended.
+    /// The step now running; empty before the boot starts and once it has failed. The last
+    /// step lasts until the first scene change leaves the start-up scene.
     const std::string& CurrentStep() const { return _step; }
+    /// From creation until the start-up scene is left, or the boot failed.
     bool IsBooting() const { return _booting; }
 
 protected:
@@ -53,6 +57,7 @@ private:
     /// Ends the boot at the current step: logged and reported.
     void Fail(const std::string& fault);
 
+    Engine::Connection _firstChangeFailed;
     std::string _step;
     float _stepStarted = 0.0f;
     bool _warned = false;

@@ -86,4 +86,49 @@ TEST(Boot, TheSavedTutorialProgressChoosesTheFirstScene) {
     }
 }
 
+/// The game as installed elsewhere: the executable (linked, else copied) beside a copy of the
+/// build's data folder, which a test may then break.
+struct GameCopy {
+    EngineTest::TempFolder folder;
+    std::filesystem::path exe = folder / "app" / "quillmoor";
+    std::filesystem::path data = folder / "data";
+
+    GameCopy() {
+        namespace fs = std::filesystem;
+        fs::create_directories(exe.parent_path());
+        std::error_code linked;
+        fs::create_hard_link(QUILLMOOR_EXE, exe, linked);
+        if (linked)
+            fs::copy_file(QUILLMOOR_EXE, exe);
+        fs::copy(fs::path(QUILLMOOR_BINARY_DIR) / "data", data, fs::copy_options::recursive);
+    }
+};
+
+TEST(Boot, ABootThatCannotGoOnEndsTheRunWithAnErrorNamingWhy) {
+    struct Case {
+        const char* file;  // under data/settings
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"ProjectDataBase.json", "{ \"ResolutionWidth\": ",
+         "[StartUp] the boot failed at the step 'load the project settings'"},
+        {"ProjectDataBase.json", "{ \"ResolutionWidth\": \"wide\" }", "ResolutionWidth"},
+        {"StartUp.json", "{ \"nextSceneName\": \"NoSuchScene\" }",
+         "'NoSuchScene', which is no scene of the game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        GameCopy game;
+        std::ofstream(game.data / "settings" / c.file, std::ios::trunc) << c.text;
+        EngineTest::TempFolder dataDir;
+        Process p({"--headless", "--frames", "300", "--data-dir", dataDir.Path().string()}, {}, {},
+                  game.exe.string());
+        ASSERT_TRUE(p.Wait(std::chrono::seconds(60)));
+        EXPECT_EQ(p.exitCode, 1) << p.stderrText;
+        EXPECT_NE(p.stderrText.find(c.logged), std::string::npos) << p.stderrText;
+        EXPECT_EQ(p.stderrText.find("entered"), std::string::npos) << "no scene was entered";
+    }
+}
+
 }  // namespace

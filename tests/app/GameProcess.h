@@ -35,7 +35,8 @@ struct Process {
     /// in `unset` and with the "NAME=value" entries of `set`.
     explicit Process(const std::vector<std::string>& args,
                      const std::vector<std::string>& unset = {},
-                     const std::vector<std::string>& set = {}) {
+                     const std::vector<std::string>& set = {},
+                     const std::string& exe = QUILLMOOR_EXE) {
         std::vector<std::string> env;
         for (char** e = environ; *e != nullptr; ++e) {
             std::string entry = *e;
@@ -69,13 +70,13 @@ struct Process {
         posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
         posix_spawn_file_actions_addclose(&actions, outPipe[0]);
         posix_spawn_file_actions_addclose(&actions, errPipe[0]);
-        std::vector<std::string> all{QUILLMOOR_EXE};
+        std::vector<std::string> all{exe};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& a : all)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&pid, QUILLMOOR_EXE, &actions, nullptr, argv.data(), envp.data()), 0);
+        EXPECT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(outPipe[1]);
         close(errPipe[1]);

@@ -12,8 +12,8 @@
 
 #include "core/atlas/AtlasManager.h"
 #include "core/scene/ProjectDataBase.h"
-#include "core/scene/SceneTransitionFX_Default.h"
 #include "core/scene/SceneProgress_RotateCircle.h"
+#include "core/scene/SceneTransitionFX_Default.h"
 #include "core/scene/SceneTransitionFX_FadeInOut.h"
 #include "engine/Settings.h"
 #include "tests/core/scene/SceneTestFixture.h"
@@ -35,7 +35,7 @@ class SceneManagerTest : public SceneFixture {
 protected:
     /// From the boot's empty scene to "LobbyScene" with the one-frame transition.
     void EnterLobby() {
-        Engine::Task<void> go = scenes->GoToNextScene("LobbyScene", {}, nullptr);
+        Engine::Task<bool> go = scenes->GoToNextScene("LobbyScene", {}, nullptr);
         RunUntilDone(go);
         Settle();
         ASSERT_EQ(ActiveScene(), "LobbyScene");
@@ -68,7 +68,8 @@ TEST_F(SceneManagerTest, AMissingSceneDataBaseIsLoggedAndTheManagerStillStarts) 
 }
 
 TEST_F(SceneManagerTest, TheShippedSettingsRecordsRead) {
-    const std::filesystem::path settings = std::filesystem::path(QUILLMOOR_SOURCE_DIR) / "data/settings";
+    const std::filesystem::path settings =
+        std::filesystem::path(QUILLMOOR_SOURCE_DIR) / "data/settings";
     auto dataBase = Engine::Settings::LoadFile<SceneDataBase>(settings / "SceneDataBase.json");
     ASSERT_TRUE(dataBase) << dataBase.Error();
     Strings names;
@@ -99,7 +100,7 @@ TEST_F(SceneManagerTest, AChangeRunsItsStepsInOrderAndEntersTheScreensWithTheVer
     auto data = std::make_shared<Marker>(Marker{7});
     TraceTransition* fade = TraceTransition::Create();
     Engine::Ref<TraceTransition> fadeRef = fade;
-    Engine::Task<void> go = scenes->GoToNextScene("InGameScene", std::any(data), fade);
+    Engine::Task<bool> go = scenes->GoToNextScene("InGameScene", std::any(data), fade);
     bool changingDuringUncover = false;
     for (int i = 0; i < 60 && (scenes->IsChangingScene() || !go.IsDone() || i < 2); ++i) {
         const bool wasDone = go.IsDone();
@@ -114,8 +115,8 @@ TEST_F(SceneManagerTest, AChangeRunsItsStepsInOrderAndEntersTheScreensWithTheVer
 
     EXPECT_EQ(Trace(), (Strings{"start LobbyScene>InGameScene", "cover begin", "cover end",
                                 "start done", "GoToNextScene done", "build InGameScene",
-                                "activated InGameScene", "enter InGameSceneScreen 7",
-                                "done task 7", "uncover begin", "uncover end delete"}));
+                                "activated InGameScene", "enter InGameSceneScreen 7", "done task 7",
+                                "uncover begin", "uncover end delete"}));
     EXPECT_TRUE(changingDuringUncover);
     EXPECT_FALSE(scenes->IsChangingScene());
     EXPECT_EQ(ActiveScene(), "InGameScene");
@@ -129,7 +130,8 @@ TEST_F(SceneManagerTest, AChangeRunsItsStepsInOrderAndEntersTheScreensWithTheVer
 
 TEST_F(SceneManagerTest, WithoutTasksOrTransitionAChangeStillEntersTheScreensWithOneFrameWaits) {
     // The boot's change from the empty scene: no tasks, the one-frame transition.
-    Engine::Task<void> go = scenes->GoToNextScene("LobbyScene", std::any(std::make_shared<Marker>(Marker{3})), nullptr);
+    Engine::Task<bool> go =
+        scenes->GoToNextScene("LobbyScene", std::any(std::make_shared<Marker>(Marker{3})), nullptr);
     EXPECT_FALSE(go.IsDone()) << "the default transition covers in one frame";
     loop.Tick();
     EXPECT_TRUE(go.IsDone()) << "no start task to wait for";
@@ -137,7 +139,8 @@ TEST_F(SceneManagerTest, WithoutTasksOrTransitionAChangeStillEntersTheScreensWit
     const int frames = TickUntil([this] { return !scenes->IsChangingScene(); });
     EXPECT_GT(frames, 0);
     EXPECT_LE(frames, 4) << "build, activate and one frame to uncover";
-    EXPECT_EQ(Trace(), (Strings{"build LobbyScene", "activated LobbyScene", "enter LobbySceneScreen 3"}));
+    EXPECT_EQ(Trace(),
+              (Strings{"build LobbyScene", "activated LobbyScene", "enter LobbySceneScreen 3"}));
     EXPECT_EQ(ActiveScene(), "LobbyScene");
     EXPECT_EQ(Engine::FindObjectOfType<Quillmoor::System::SceneTransitionFX_Default>(true), nullptr)
         << "the default transition went with the old scene";
@@ -152,10 +155,11 @@ TEST_F(SceneManagerTest, HiddenScreensAreDestroyedDuringAChangeAndTheNextShowMak
     ui->HideUI(popup.Get());
     ASSERT_EQ(ui->PooledCount(typeid(ScenePopup)), 1);
 
-    Engine::Task<void> go = scenes->GoToNextScene("InGameScene", {}, nullptr);
+    Engine::Task<bool> go = scenes->GoToNextScene("InGameScene", {}, nullptr);
     RunUntilDone(go);
     Settle();
-    EXPECT_FALSE(popup) << "the pooled screen is kept across scenes, so only the change can free it";
+    EXPECT_FALSE(popup)
+        << "the pooled screen is kept across scenes, so only the change can free it";
     EXPECT_EQ(ui->PooledCount(typeid(ScenePopup)), 0);
 
     auto again = ui->ShowUIAsync<ScenePopup>();
@@ -169,15 +173,16 @@ TEST_F(SceneManagerTest, ASecondChangeWhileOneRunsIsLoggedAndIgnored) {
     SceneLoader::AddOnStartChangeScene([](std::string prev, std::string next) {
         return SlowStart(std::move(prev), std::move(next), 2);
     });
-    Engine::Task<void> first = scenes->GoToNextScene("InGameScene", {}, TraceTransition::Create());
+    Engine::Task<bool> first = scenes->GoToNextScene("InGameScene", {}, TraceTransition::Create());
 
     // While covering: a second GoToNextScene and a ChangeScene are refused; the refused
     // caller's fresh transition does not stay on screen.
     auto* refusedFade = SceneTransitionFX_FadeInOut::CreateInstance();
     ASSERT_NE(refusedFade, nullptr);
     Engine::Ref<SceneTransitionFX_FadeInOut> refusedRef = refusedFade;
-    Engine::Task<void> second = scenes->GoToNextScene("LobbyScene", {}, refusedFade);
-    EXPECT_TRUE(second.IsDone());
+    Engine::Task<bool> second = scenes->GoToNextScene("LobbyScene", {}, refusedFade);
+    ASSERT_TRUE(second.IsDone());
+    EXPECT_FALSE(second.GetResult()) << "the refused caller learns it must not tear down";
     EXPECT_EQ(scenes->ChangeScene("LobbyScene", {}, nullptr), nullptr);
     EXPECT_EQ(log.Count("is ignored"), 2);
     loop.Tick();
@@ -186,8 +191,9 @@ TEST_F(SceneManagerTest, ASecondChangeWhileOneRunsIsLoggedAndIgnored) {
     // While loading: IsChangingScene is set, and a further change is refused too.
     RunUntilDone(first);
     EXPECT_TRUE(scenes->IsChangingScene());
-    Engine::Task<void> third = scenes->GoToNextScene("LobbyScene", {}, nullptr);
-    EXPECT_TRUE(third.IsDone());
+    Engine::Task<bool> third = scenes->GoToNextScene("LobbyScene", {}, nullptr);
+    ASSERT_TRUE(third.IsDone());
+    EXPECT_FALSE(third.GetResult());
     EXPECT_EQ(log.Count("is ignored"), 3);
     Settle();
     EXPECT_EQ(ActiveScene(), "InGameScene");
@@ -196,8 +202,10 @@ TEST_F(SceneManagerTest, ASecondChangeWhileOneRunsIsLoggedAndIgnored) {
     EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "build LobbyScene"), 0);
 
     // Once it has ended, the next change goes through.
-    Engine::Task<void> back = scenes->GoToNextScene("LobbyScene", {}, nullptr);
+    ASSERT_TRUE(first.GetResult());
+    Engine::Task<bool> back = scenes->GoToNextScene("LobbyScene", {}, nullptr);
     RunUntilDone(back);
+    EXPECT_TRUE(back.GetResult());
     Settle();
     EXPECT_EQ(ActiveScene(), "LobbyScene");
 }
@@ -207,12 +215,17 @@ TEST_F(SceneManagerTest, AFailedLoadIsLoggedLiftsTheTransitionAndKeepsTheOldScen
     auto* fade = SceneTransitionFX_FadeInOut::CreateInstance();
     ASSERT_NE(fade, nullptr);
     Engine::Ref<SceneTransitionFX_FadeInOut> fadeRef = fade;
-    Engine::Task<void> go = scenes->GoToNextScene("NoSuchScene", {}, fade);
+    Strings failures;
+    auto failed = SceneManager::OnChangeFailed.Connect(
+        [&](const std::string& scene, const std::string&) { failures.push_back(scene); });
+    Engine::Task<bool> go = scenes->GoToNextScene("NoSuchScene", {}, fade);
     RunUntilDone(go);
+    EXPECT_TRUE(go.GetResult()) << "started: the load fails after the cover";
     ASSERT_TRUE(fadeRef);
     EXPECT_LT(fade->Dim()->GetColor().a, 1.0f) << "the load failed at once: lifting has begun";
     Settle();
     EXPECT_TRUE(log.Contains("The change to 'NoSuchScene' failed", Engine::LogLevel::Error));
+    EXPECT_EQ(failures, Strings{"NoSuchScene"});
     EXPECT_FALSE(fadeRef) << "lifted and removed";
     EXPECT_FALSE(scenes->IsChangingScene());
     EXPECT_EQ(ActiveScene(), "LobbyScene");
@@ -226,9 +239,9 @@ TEST_F(SceneManagerTest, AFailedLoadIsLoggedLiftsTheTransitionAndKeepsTheOldScen
 TEST_F(SceneManagerTest, AThrowingTaskEndsTheChangeWithTheScreenUncovered) {
     struct Case {
         const char* name;
-        bool startTask;      // else a loaded-done task
-        bool throwsAtCall;   // else the task faults after a frame
-        const char* scene;   // the active scene afterwards
+        bool startTask;     // else a loaded-done task
+        bool throwsAtCall;  // else the task faults after a frame
+        const char* scene;  // the active scene afterwards
     };
     const Case cases[] = {
         {"start task faulting", true, false, "LobbyScene"},
@@ -248,7 +261,8 @@ TEST_F(SceneManagerTest, AThrowingTaskEndsTheChangeWithTheScreenUncovered) {
         };
         int otherTaskRuns = 0;
         if (c.startTask) {
-            SceneLoader::AddOnStartChangeScene([fault](std::string, std::string) { return fault(); });
+            SceneLoader::AddOnStartChangeScene(
+                [fault](std::string, std::string) { return fault(); });
             SceneLoader::AddOnStartChangeScene([&](std::string, std::string) {
                 ++otherTaskRuns;
                 return Engine::CompletedTask();
@@ -259,7 +273,7 @@ TEST_F(SceneManagerTest, AThrowingTaskEndsTheChangeWithTheScreenUncovered) {
         auto* fade = SceneTransitionFX_FadeInOut::CreateInstance();
         Engine::Ref<SceneTransitionFX_FadeInOut> fadeRef = fade;
         log.Clear();
-        Engine::Task<void> go = scenes->GoToNextScene("InGameScene", {}, fade);
+        Engine::Task<bool> go = scenes->GoToNextScene("InGameScene", {}, fade);
         RunUntilDone(go);
         Settle();
         EXPECT_TRUE(log.Contains("broken task", Engine::LogLevel::Error));
@@ -274,7 +288,7 @@ TEST_F(SceneManagerTest, AThrowingTaskEndsTheChangeWithTheScreenUncovered) {
         SceneLoader::ResetForTesting();
         SceneManager::ResetForTesting();
         if (ActiveScene() != "LobbyScene") {
-            Engine::Task<void> back = scenes->GoToNextScene("LobbyScene", {}, nullptr);
+            Engine::Task<bool> back = scenes->GoToNextScene("LobbyScene", {}, nullptr);
             RunUntilDone(back);
             Settle();
         }
@@ -297,8 +311,10 @@ TEST_F(SceneManagerTest, TheLoadingPathShowsTheProgressViewAndClearsTheHandOver)
     Engine::Ref<SceneProgress_RotateCircle> progressRef = progress;
     auto data = std::make_shared<Marker>(Marker{11});
 
-    Engine::Task<void> go = scenes->GoToNextSceneWithLoading("InGameScene", std::any(data), fade, progress);
-    EXPECT_EQ(progress->gameObject()->Parent(), fade->gameObject()) << "shown under the fade's canvas";
+    Engine::Task<bool> go =
+        scenes->GoToNextSceneWithLoading("InGameScene", std::any(data), fade, progress);
+    EXPECT_EQ(progress->gameObject()->Parent(), fade->gameObject())
+        << "shown under the fade's canvas";
     EXPECT_FALSE(progress->gameObject()->ActiveSelf());
     RunUntilDone(go);
     bool shownWhileLoading = false;
@@ -324,15 +340,48 @@ TEST_F(SceneManagerTest, TheLoadingPathShowsTheProgressViewAndClearsTheHandOver)
 
 TEST_F(SceneManagerTest, TheLoadingPathWithTheOneFrameTransitionKeepsItsViewAlive) {
     EnterLobby();
-    Engine::Task<void> go = scenes->GoToNextSceneWithLoading("InGameScene", {}, nullptr, nullptr);
+    Engine::Task<bool> go = scenes->GoToNextSceneWithLoading("InGameScene", {}, nullptr, nullptr);
     Engine::Ref<Quillmoor::System::SceneProgress_Base> view = SceneLoader::Progress;
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->gameObject()->IsKeptAcrossScenes());
     EXPECT_NE(view->GetComponent<Engine::Canvas>(), nullptr);
     RunUntilDone(go);
-    EXPECT_GT(TickUntil([&] { return ActiveScene() == "InGameScene" && !scenes->IsChangingScene(); }), 0);
+    EXPECT_GT(
+        TickUntil([&] { return ActiveScene() == "InGameScene" && !scenes->IsChangingScene(); }), 0);
     Settle();
     EXPECT_FALSE(view) << "the loader removes the view it kept";
+}
+
+TEST_F(SceneManagerTest, TheLoadingPathEndsUncoveredWhenItCannotReachItsScene) {
+    Strings failures;
+    auto failed = SceneManager::OnChangeFailed.Connect(
+        [&](const std::string& scene, const std::string&) { failures.push_back(scene); });
+
+    // A scene that does not exist is refused before anything is shown.
+    EnterLobby();
+    auto* fade = SceneTransitionFX_FadeInOut::CreateInstance();
+    Engine::Ref<SceneTransitionFX_FadeInOut> fadeRef = fade;
+    Engine::Task<bool> missing = scenes->GoToNextSceneWithLoading("NoSuchScene", {}, fade, nullptr);
+    RunUntilDone(missing);
+    EXPECT_FALSE(missing.GetResult());
+    Settle();
+    EXPECT_FALSE(fadeRef);
+    EXPECT_EQ(failures, Strings{"NoSuchScene"});
+
+    // A loading scene without its loader: the handed-over fade is lifted and the guard freed.
+    Engine::SceneManager::RegisterScene(SceneLoader::LOADING_SCENE_NAME, [](Engine::Scene&) {});
+    fade = SceneTransitionFX_FadeInOut::CreateInstance();
+    fadeRef = fade;
+    Engine::Task<bool> orphaned =
+        scenes->GoToNextSceneWithLoading("InGameScene", {}, fade, nullptr);
+    RunUntilDone(orphaned);
+    EXPECT_GT(TickUntil([&] { return !scenes->IsChangingScene() && !fadeRef; }), 0);
+    EXPECT_EQ(failures, (Strings{"NoSuchScene", "InGameScene"}));
+    EXPECT_TRUE(log.Contains("has no scene loader", Engine::LogLevel::Error));
+    EXPECT_TRUE(SceneLoader::NextSceneName.empty());
+    Engine::Task<bool> next = scenes->GoToNextScene("LobbyScene", {}, nullptr);
+    RunUntilDone(next);
+    EXPECT_TRUE(next.GetResult()) << "the next change goes through";
 }
 
 TEST_F(SceneManagerTest, TheAtlasManagerRegistersItsStartTaskAndADestroyedOneIsSkipped) {
@@ -357,7 +406,8 @@ TEST_F(SceneManagerTest, StartTasksRunTogetherAndCompleteWithTheLongest) {
     SceneLoader::NextSceneName = "B";
     Engine::Task<void> none = SceneLoader::HandleLoadSceneStartTasks();
     EXPECT_TRUE(none.IsDone());
-    SceneLoader::AddOnStartChangeScene([](std::string p, std::string n) { return SlowStart(p, n, 1); });
+    SceneLoader::AddOnStartChangeScene(
+        [](std::string p, std::string n) { return SlowStart(p, n, 1); });
     const int id = SceneLoader::AddOnStartChangeScene(
         [](std::string p, std::string n) { return SlowStart(p, n, 3); });
     Engine::Task<void> both = SceneLoader::HandleLoadSceneStartTasks();

@@ -120,7 +120,7 @@ TEST_F(SceneTransitionTest, AWrapperReadsNothingBeforeItsLoadAndRunsEachHandlerO
     EXPECT_EQ(early, 1);
 
     Engine::Connection lateHandler = wrapper->Completed.Connect([&] { ++late; });
-    Engine::Task<void> go = scenes->GoToNextScene("InGameScene", {}, nullptr);
+    Engine::Task<bool> go = scenes->GoToNextScene("InGameScene", {}, nullptr);
     RunUntilDone(go);
     Settle();
     EXPECT_EQ(early, 1);
