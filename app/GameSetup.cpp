@@ -17,6 +17,7 @@
 #include "core/scene/SceneRegistration.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundType.h"
+#include "core/sound/StandInAudioMixer.h"
 #include "core/system/IStartUpTask.h"
 #include "core/system/ManagerRegistration.h"
 #include "core/ui/SettingPanel.h"
@@ -28,7 +29,6 @@
 #include "engine/Settings.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/ui/UiSystems.h"
 #include "framework/buildsetting/templates/WatermarkTemplate.h"
 #include "lobby/LobbyRegistration.h"
@@ -87,16 +87,7 @@ Result<void> RegisterStandInArtAndSound(Engine::Assets& assets,
             !registered)
             return registered;
     }
-    auto mixer = assets.RegisterAsset<Engine::AudioMixer>(
-        keys.audioMixerKey,
-        std::function<std::shared_ptr<Engine::AudioMixer>()>([name = keys.audioMixerKey] {
-            return std::make_shared<Engine::AudioMixer>(
-                name, std::vector<std::string>{"Master", "BGM", "SFX"},
-                std::vector<std::string>{System::SoundManager::MasterVolumeParam,
-                                         System::SoundManager::BGMVolumeParam,
-                                         System::SoundManager::SFXVolumeParam});
-        }));
-    if (!mixer)
+    if (auto mixer = System::RegisterStandInAudioMixer(assets, keys.audioMixerKey); !mixer)
         return mixer;
     std::vector<std::string> clips;
     for (int i = 0; i <= static_cast<int>(System::BGM::BGM_OutGame); ++i)

@@ -1,4 +1,5 @@
 #include "core/sound/SoundManager.h"
+#include "core/sound/StandInAudioMixer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,7 @@ protected:
         AudioBackend::Main().Clear();
         Engine::PlayerPrefs::Reset();
         ASSERT_TRUE(Engine::PlayerPrefs::Load(folder / "playerprefs.json"));
-        ASSERT_TRUE(assets.RegisterAsset<Engine::AudioMixer>(
-            MIXER_KEY, std::function<std::shared_ptr<Engine::AudioMixer>()>([] {
-                return std::make_shared<Engine::AudioMixer>(
-                    "MainMixer", std::vector<std::string>{"Master", "BGM", "SFX"},
-                    std::vector<std::string>{"MasterVolume", "BGMVolume", "SFXVolume"});
-            })));
+        ASSERT_TRUE(Quillmoor::System::RegisterStandInAudioMixer(assets, MIXER_KEY));
         for (const char* clip : {"BGM_OutGame", "BGM_InGame", "SFX_Button_Small", "SFX_Popup_Open"})
             ASSERT_TRUE(assets.RegisterAsset(clip, Engine::AudioClip{clip, 1.0f}));
     }
@@ -53,7 +49,8 @@ protected:
     // A sound manager started the way the hub starts it, with the hub's mixer key.
     SoundManager* StartSoundManager(const std::string& mixerKey = MIXER_KEY) {
         ManagerHub::Instance()->audioMixerKey = mixerKey;
-        auto* manager = Engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>(assets);
+        auto* manager =
+            Engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>(assets);
         Engine::Task<void> startUp = manager->StartUp();
         for (int i = 0; i < 10 && !startUp.IsDone(); ++i)
             loop.Tick();
@@ -142,7 +139,8 @@ TEST_F(SoundManagerTest, StoredSettingsAreReadAndWrittenBackAtQuit) {
         loop.Tick();
         Engine::PlayerPrefs::DeleteAll();
         GameLifeManager::InvokeQuitCallback();
-        EXPECT_FALSE(Engine::PlayerPrefs::HasKey("IsOnMaster")) << "a destroyed manager stores nothing";
+        EXPECT_FALSE(Engine::PlayerPrefs::HasKey("IsOnMaster"))
+            << "a destroyed manager stores nothing";
     }
 }
 
@@ -153,7 +151,8 @@ TEST_F(SoundManagerTest, ASwitchOffAndOnAgainRestoresTheChannelsVolume) {
     EXPECT_NEAR(Db(*sound, "BGMVolume"), quarterDb, 1e-4);
 
     std::vector<bool> raised;
-    Engine::Connection watch = sound->IsOnBGM.OnValueChanged.Connect([&](bool on) { raised.push_back(on); });
+    Engine::Connection watch =
+        sound->IsOnBGM.OnValueChanged.Connect([&](bool on) { raised.push_back(on); });
     sound->EnableBGMChannel(false);
     EXPECT_NEAR(Db(*sound, "BGMVolume"), SILENT_DB, 1e-3);
     EXPECT_NEAR(SILENT_DB, -184.2f, 0.05f);
@@ -183,10 +182,11 @@ TEST_F(SoundManagerTest, MusicRestartsAndEffectsOverlap) {
     for (const auto& voice : AudioBackend::Main().Voices())
         playing.push_back(voice.source + ":" + voice.clip->name + "@" + voice.group +
                           (voice.loop ? " loop" : "") + (voice.oneShot ? " once" : ""));
-    EXPECT_EQ(playing, (std::vector<std::string>{"BGM:BGM_OutGame@BGM loop",
-                                                 "SFX:SFX_Button_Small@SFX once",
-                                                 "SFX:SFX_Popup_Open@SFX once"}));
-    EXPECT_FLOAT_EQ(AudioBackend::Main().Voices()[0].position, 0.0f) << "played again from its start";
+    EXPECT_EQ(playing,
+              (std::vector<std::string>{"BGM:BGM_OutGame@BGM loop", "SFX:SFX_Button_Small@SFX once",
+                                        "SFX:SFX_Popup_Open@SFX once"}));
+    EXPECT_FLOAT_EQ(AudioBackend::Main().Voices()[0].position, 0.0f)
+        << "played again from its start";
 
     std::vector<std::string> journal;
     for (const auto& e : AudioBackend::Main().Journal())
@@ -236,9 +236,11 @@ TEST_F(SoundManagerTest, MissingClipsAndMixersAreLoggedAndSoundGoesOn) {
     sound->Play(sound->GetOrAddAudioClip("SFX_Popup_Open"), SoundType::CNT);
     EXPECT_TRUE(AudioBackend::Main().Journal().empty());
     EXPECT_EQ(capture.Count("Failed to GetOrAddAudioClip : key is null or empty"), 1);
-    EXPECT_EQ(capture.Count("Failed to GetOrAddAudioClip : SFX_Unit_Dead"), 2) << "a miss is not cached";
+    EXPECT_EQ(capture.Count("Failed to GetOrAddAudioClip : SFX_Unit_Dead"), 2)
+        << "a miss is not cached";
     EXPECT_EQ(capture.Count("Failed to Play : AudioClip is null"), 4);
-    EXPECT_EQ(sound->GetOrAddAudioClip("SFX_Popup_Open"), sound->GetOrAddAudioClip("SFX_Popup_Open"));
+    EXPECT_EQ(sound->GetOrAddAudioClip("SFX_Popup_Open"),
+              sound->GetOrAddAudioClip("SFX_Popup_Open"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/sound/StandInAudioMixer.h"
 #include "core/ui/SettingPanel.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Platform.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/Input.h"
@@ -31,9 +32,9 @@
 namespace {
 
 using namespace Quillmoor::System;
+using Engine::AudioBackend;
 using Quillmoor::UI::SettingPanel;
 using Quillmoor::UI::UIScreenRegistry;
-using Engine::AudioBackend;
 
 constexpr const char* MIXER_KEY = "Audio/MainMixer";
 const float SILENT_DB = 20.0f * std::log(0.0001f);
@@ -52,13 +53,9 @@ protected:
         AudioBackend::Main().Clear();
         Engine::PlayerPrefs::Reset();
         ASSERT_TRUE(Engine::PlayerPrefs::Load(folder / "playerprefs.json"));
-        ASSERT_TRUE(assets.RegisterAsset<Engine::AudioMixer>(
-            MIXER_KEY, std::function<std::shared_ptr<Engine::AudioMixer>()>([] {
-                return std::make_shared<Engine::AudioMixer>(
-                    "MainMixer", std::vector<std::string>{"Master", "BGM", "SFX"},
-                    std::vector<std::string>{"MasterVolume", "BGMVolume", "SFXVolume"});
-            })));
-        ASSERT_TRUE(assets.RegisterAsset("SFX_Button_Big", Engine::AudioClip{"SFX_Button_Big", 0.3f}));
+        ASSERT_TRUE(Quillmoor::System::RegisterStandInAudioMixer(assets, MIXER_KEY));
+        ASSERT_TRUE(
+            assets.RegisterAsset("SFX_Button_Big", Engine::AudioClip{"SFX_Button_Big", 0.3f}));
         // The UI manager instantiates screens from the game's catalogue.
         if (!Engine::Assets::Main().IsValidKey("UI/SettingPanel")) {
             ASSERT_TRUE(Quillmoor::UI::RegisterSettingPanelTemplate(Engine::Assets::Main()));
@@ -124,7 +121,8 @@ protected:
     static int ButtonSounds() {
         int count = 0;
         for (const auto& event : AudioBackend::Main().Journal())
-            count += event.kind == Engine::AudioEvent::Kind::PlayOneShot && event.clip == "SFX_Button_Big";
+            count += event.kind == Engine::AudioEvent::Kind::PlayOneShot &&
+                     event.clip == "SFX_Button_Big";
         return count;
     }
 
@@ -169,7 +167,7 @@ TEST_F(SettingPanelTest, TheTemplateWiresEveryControlAndTheScreenIsAnOverlay) {
 TEST_F(SettingPanelTest, OpeningShowsTheStoredSettingsAndStoresNothing) {
     sound->SetMasterVolume(0.8f, true);
     sound->SetBGMVolume(0.7f, true);
-    sound->EnableBGMChannel(false);  // off with a volume kept
+    sound->EnableBGMChannel(false);   // off with a volume kept
     sound->SetSFXVolume(0.0f, true);  // on at volume 0
     int changes = 0;
     std::vector<Engine::Connection> watch;
