@@ -3,26 +3,6 @@
 #include "integration/wire/Reflection.h"
 
 namespace Integration {
-namespace {
-
-// Handlers downcast to the rpc's own message types and dispatch virtually, so an override of the
-// implementation is what runs.
-template <typename Request, typename Response>
-UnaryHandler Bind(GameSystemServiceBase* impl,
-                  grpc::Status (GameSystem::GameSystemService::Service::*rpc)(grpc::ServerContext*,
-                                                                              const Request*,
-                                                                              Response*)) {
-    if (impl == nullptr)
-        return {};
-    return [impl, rpc](grpc::ServerContext* context, const google::protobuf::Message& request,
-                       google::protobuf::Message* response) {
-        return (impl->*rpc)(context, static_cast<const Request*>(&request),
-                            static_cast<Response*>(response));
-    };
-}
-
-}  // namespace
-
 const google::protobuf::ServiceDescriptor* GameSystemService::Descriptor() {
     return IntegrationGameSystemServiceReflection::Descriptor()->service(0);
 }
@@ -40,15 +20,15 @@ void GameSystemService::BindService(ServiceBinder& binder, GameSystemServiceBase
     const std::vector<MethodInfo>& methods = Methods();
     using Service = GameSystem::GameSystemService::Service;
 
-    binder.AddMethod(methods[0], Bind(serviceImpl, &Service::Lookup));
-    binder.AddMethod(methods[1], Bind(serviceImpl, &Service::VersionNotice));
-    binder.AddMethod(methods[2], Bind(serviceImpl, &Service::CheckServerStatus));
-    binder.AddMethod(methods[3], Bind(serviceImpl, &Service::LookupLogin));
-    binder.AddMethod(methods[4], Bind(serviceImpl, &Service::MultiChannelLookUpLogin));
-    binder.AddMethod(methods[5], Bind(serviceImpl, &Service::MultiChannelLookUp));
-    binder.AddMethod(methods[6], Bind(serviceImpl, &Service::MultiChannelChange));
-    binder.AddMethod(methods[7], Bind(serviceImpl, &Service::GetChannelList));
-    binder.AddMethod(methods[8], Bind(serviceImpl, &Service::StaticNoticeList));
+    binder.AddMethod(methods[0], BindUnary(serviceImpl, &Service::Lookup));
+    binder.AddMethod(methods[1], BindUnary(serviceImpl, &Service::VersionNotice));
+    binder.AddMethod(methods[2], BindUnary(serviceImpl, &Service::CheckServerStatus));
+    binder.AddMethod(methods[3], BindUnary(serviceImpl, &Service::LookupLogin));
+    binder.AddMethod(methods[4], BindUnary(serviceImpl, &Service::MultiChannelLookUpLogin));
+    binder.AddMethod(methods[5], BindUnary(serviceImpl, &Service::MultiChannelLookUp));
+    binder.AddMethod(methods[6], BindUnary(serviceImpl, &Service::MultiChannelChange));
+    binder.AddMethod(methods[7], BindUnary(serviceImpl, &Service::GetChannelList));
+    binder.AddMethod(methods[8], BindUnary(serviceImpl, &Service::StaticNoticeList));
 }
 
 }  // namespace Integration

@@ -29,6 +29,20 @@ using UnaryHandler = std::function<grpc::Status(grpc::ServerContext* context,
                                                 const google::protobuf::Message& request,
                                                 google::protobuf::Message* response)>;
 
+/// A handler for `rpc` of `impl`: it downcasts to the rpc's own message types and dispatches
+/// virtually, so an override of the implementation is what runs. Empty for a null `impl`.
+template <typename Impl, typename Service, typename Request, typename Response>
+UnaryHandler BindUnary(Impl* impl, grpc::Status (Service::*rpc)(grpc::ServerContext*,
+                                                                const Request*, Response*)) {
+    if (impl == nullptr)
+        return {};
+    return [impl, rpc](grpc::ServerContext* context, const google::protobuf::Message& request,
+                       google::protobuf::Message* response) {
+        return (impl->*rpc)(context, static_cast<const Request*>(&request),
+                            static_cast<Response*>(response));
+    };
+}
+
 class ServiceBinder {
 public:
     virtual ~ServiceBinder() = default;
