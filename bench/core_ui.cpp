@@ -47,9 +47,8 @@ void RegisterTemplates() {
         root.AddComponent<Engine::RectTransform>();
         root.AddComponent<BenchPopup>();
     });
-    (void)assets.RegisterTemplate("Prefab/Pooled", [](Engine::GameObject& root) {
-        root.AddComponent<Pooled>();
-    });
+    (void)assets.RegisterTemplate("Prefab/Pooled",
+                                  [](Engine::GameObject& root) { root.AddComponent<Pooled>(); });
 }
 
 // A UI manager with its canvases, and a popup of BenchPopup shown once and hidden, so the

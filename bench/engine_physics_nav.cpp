@@ -6,11 +6,11 @@
 #include "engine/Transform.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshModifier2D.h"
 #include "engine/nav/NavMeshSurface2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/nav/NavMeshData.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include <benchmark/benchmark.h>
@@ -72,13 +72,15 @@ void Agents(benchmark::State& state, bool chase) {
         goals.emplace_back(x(rng), y + dy(rng));
         crowd.SetDestination(agents.back(), goals.back());
     }
-    for (int i = 0; i < 30; ++i) crowd.Update(DT);  // paths found, agents under way
+    for (int i = 0; i < 30; ++i)
+        crowd.Update(DT);  // paths found, agents under way
     float t = 0.0f;
     for (auto _ : state) {
         t += DT;
         for (size_t i = 0; i < agents.size(); ++i) {
             if (chase) {
-                crowd.SetDestination(agents[i], goals[i] + b2Vec2(0.5f * std::sin(t + i), 0.5f * std::cos(t)));
+                crowd.SetDestination(agents[i],
+                                     goals[i] + b2Vec2(0.5f * std::sin(t + i), 0.5f * std::cos(t)));
             } else if (crowd.RemainingDistance(agents[i]) < 0.1f) {
                 goals[i] = b2Vec2(x(rng), crowd.Position(agents[i]).y + dy(rng));
                 crowd.SetDestination(agents[i], goals[i]);
@@ -88,8 +90,12 @@ void Agents(benchmark::State& state, bool chase) {
     }
     state.SetLabel("per frame, 500 agents");
 }
-void BM_Agents500(benchmark::State& state) { Agents(state, false); }
-void BM_Agents500Chasing(benchmark::State& state) { Agents(state, true); }
+void BM_Agents500(benchmark::State& state) {
+    Agents(state, false);
+}
+void BM_Agents500Chasing(benchmark::State& state) {
+    Agents(state, true);
+}
 BENCHMARK(BM_Agents500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Agents500Chasing)->Unit(benchmark::kMillisecond);
 
@@ -98,12 +104,14 @@ BENCHMARK(BM_Agents500Chasing)->Unit(benchmark::kMillisecond);
 void BM_AgentObjects500Frame(benchmark::State& state) {
     Loop loop;
     const NavMeshBuildInput input = Battlefield();
-    GameObject::Create("floor")->AddComponent<NavMeshModifier2D>(NavArea::Walkable, Vector2{FIELD_WIDTH, FIELD_HEIGHT});
+    GameObject::Create("floor")->AddComponent<NavMeshModifier2D>(
+        NavArea::Walkable, Vector2{FIELD_WIDTH, FIELD_HEIGHT});
     GameObject::Find("floor")->transform()->SetPosition({0, FIELD_HEIGHT / 2, 0});
     for (const NavMeshObstacleBox& box : input.obstacles) {
         GameObject* rock = GameObject::Create("rock");
         rock->transform()->SetPosition({box.center.x, box.center.y, 0});
-        rock->AddComponent<NavMeshModifier2D>(NavArea::NotWalkable, Vector2{box.size.x, box.size.y});
+        rock->AddComponent<NavMeshModifier2D>(NavArea::NotWalkable,
+                                              Vector2{box.size.x, box.size.y});
     }
     GameObject::Create("NavMesh")->AddComponent<NavMeshSurface2D>()->Build();
     std::mt19937 rng(11);
@@ -141,15 +149,19 @@ void BM_OverlapCircle1000(benchmark::State& state) {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> x(-6.0f, 6.0f), y(0.0f, FIELD_HEIGHT);
     for (int i = 0; i < 500; ++i) {
-        const ColliderShape2D shape = (i % 3 == 0) ? ColliderShape2D{ColliderShapeKind::Box, {0, 0.2f}, {0.6f, 0.8f}, 0}
-                                                   : ColliderShape2D{ColliderShapeKind::Circle, {0, 0}, {}, 0.3f};
-        world.Create(shape, {{x(rng), y(rng)}, 0.0f, {1, 1}}, i % 2, false, static_cast<std::uint64_t>(i + 1));
+        const ColliderShape2D shape =
+            (i % 3 == 0) ? ColliderShape2D{ColliderShapeKind::Box, {0, 0.2f}, {0.6f, 0.8f}, 0}
+                         : ColliderShape2D{ColliderShapeKind::Circle, {0, 0}, {}, 0.3f};
+        world.Create(shape, {{x(rng), y(rng)}, 0.0f, {1, 1}}, i % 2, false,
+                     static_cast<std::uint64_t>(i + 1));
     }
     std::vector<b2Vec2> centers;
-    for (int i = 0; i < 1000; ++i) centers.emplace_back(x(rng), y(rng));
+    for (int i = 0; i < 1000; ++i)
+        centers.emplace_back(x(rng), y(rng));
     size_t hits = 0;
     for (auto _ : state) {
-        for (const b2Vec2& c : centers) hits += world.OverlapCircle(c, 1.5f, ~0u).size();
+        for (const b2Vec2& c : centers)
+            hits += world.OverlapCircle(c, 1.5f, ~0u).size();
     }
     benchmark::DoNotOptimize(hits);
     state.SetLabel("per frame, 1000 queries");
@@ -162,10 +174,12 @@ void BM_TriggerStep500(benchmark::State& state) {
     std::uniform_real_distribution<float> x(-6.0f, 6.0f), y(0.0f, 40.0f), step(-0.05f, 0.05f);
     std::vector<int> units;
     for (int i = 0; i < 500; ++i)
-        units.push_back(world.Create({ColliderShapeKind::Circle, {0, 0}, {}, 0.3f}, {{x(rng), y(rng)}, 0.0f, {1, 1}}, 0,
-                                     false, static_cast<std::uint64_t>(i + 1)));
+        units.push_back(world.Create({ColliderShapeKind::Circle, {0, 0}, {}, 0.3f},
+                                     {{x(rng), y(rng)}, 0.0f, {1, 1}}, 0, false,
+                                     static_cast<std::uint64_t>(i + 1)));
     for (int i = 0; i < 20; ++i)
-        world.Create({ColliderShapeKind::Circle, {0, 0}, {}, 2.0f}, {{x(rng), y(rng)}, 0.0f, {1, 1}}, 0, true,
+        world.Create({ColliderShapeKind::Circle, {0, 0}, {}, 2.0f},
+                     {{x(rng), y(rng)}, 0.0f, {1, 1}}, 0, true,
                      static_cast<std::uint64_t>(1000 + i));
     int events = 0;
     world.SetTriggerCallbacks([&](int, int) { ++events; }, [&](int, int) { ++events; });

@@ -13,12 +13,15 @@ using TamselFramework::Debug::LogType;
 using TamselFramework::Debug::TamselLogMessageReceived;
 
 const std::string STACK =
-    "Quillmoor.InGame.BattleCharacter.Hit()\nQuillmoor.Skill.SkillBase.Apply()\nQuillmoor.System.GameFlowManager.Update()";
+    "Quillmoor.InGame.BattleCharacter.Hit()\nQuillmoor.Skill.SkillBase.Apply()\nQuillmoor.System."
+    "GameFlowManager.Update()";
 
 void BM_Fingerprint(benchmark::State& state) {
     std::string message(static_cast<std::size_t>(state.range(0)), 'x');
-    for (auto _ : state) benchmark::DoNotOptimize(TamselLogMessageReceived::GenerateHash(message, STACK));
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(message.size() + STACK.size()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TamselLogMessageReceived::GenerateHash(message, STACK));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(message.size() + STACK.size()));
 }
 BENCHMARK(BM_Fingerprint)->Arg(32)->Arg(256)->Arg(4096);
 
@@ -26,7 +29,8 @@ void BM_NewErrors(benchmark::State& state) {
     Engine::Log::Capture quiet;  // keeps the repeat notes off the console
     int n = 0;
     for (auto _ : state) {
-        TamselLogMessageReceived::HandleErrorLog("new error " + std::to_string(n++), STACK, LogType::Error);
+        TamselLogMessageReceived::HandleErrorLog("new error " + std::to_string(n++), STACK,
+                                                 LogType::Error);
     }
 }
 BENCHMARK(BM_NewErrors);

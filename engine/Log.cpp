@@ -24,12 +24,18 @@ LogState& State() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Verbose: return "verbose";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
-        case LogLevel::None: return "none";
+        case LogLevel::Verbose:
+            return "verbose";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
+        case LogLevel::None:
+            return "none";
     }
     return "?";
 }
@@ -37,7 +43,8 @@ const char* Log::LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (level < s.minimum || level == LogLevel::None) return;
+    if (level < s.minimum || level == LogLevel::None)
+        return;
     LogEntry entry{level, std::string(message)};
     if (s.echo) {
         std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.message.c_str());
@@ -45,10 +52,12 @@ void Log::Write(LogLevel level, std::string_view message) {
     // A listener may remove itself while it runs; walk a copy of the ids.
     std::vector<int> ids;
     ids.reserve(s.listeners.size());
-    for (auto& [id, _] : s.listeners) ids.push_back(id);
+    for (auto& [id, _] : s.listeners)
+        ids.push_back(id);
     for (int id : ids) {
         auto it = s.listeners.find(id);
-        if (it != s.listeners.end()) it->second(entry);
+        if (it != s.listeners.end())
+            it->second(entry);
     }
 }
 
@@ -124,7 +133,8 @@ std::vector<LogEntry> Log::Capture::Entries() const {
 bool Log::Capture::Contains(std::string_view text, LogLevel level) const {
     std::lock_guard l(_state->mutex);
     for (auto& e : _state->entries) {
-        if (e.level >= level && e.message.find(text) != std::string::npos) return true;
+        if (e.level >= level && e.message.find(text) != std::string::npos)
+            return true;
     }
     return false;
 }
@@ -133,7 +143,8 @@ int Log::Capture::Count(std::string_view text) const {
     std::lock_guard l(_state->mutex);
     int n = 0;
     for (auto& e : _state->entries) {
-        if (e.message.find(text) != std::string::npos) ++n;
+        if (e.message.find(text) != std::string::npos)
+            ++n;
     }
     return n;
 }

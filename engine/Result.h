@@ -66,6 +66,8 @@ private:
     std::optional<std::string> _error;
 };
 
-inline Result<void> Ok() { return Result<void>(); }
+inline Result<void> Ok() {
+    return Result<void>();
+}
 
 }  // namespace Engine

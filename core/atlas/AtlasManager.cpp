@@ -110,7 +110,8 @@ std::shared_ptr<const Engine::Sprite> AtlasManager::GetSpriteInternal(
     const std::string fullName = std::string(atlasName) + "_" + std::string(spriteName);
     auto it = _loadedAtlasNameDict.find(atlasName);
     if (it == _loadedAtlasNameDict.end()) {
-        Debug::LogError("아틀라스 타입 '" + fullName + "'이 로드되지 않았습니다. AtlasDataBase을 확인하세요.");
+        Debug::LogError("아틀라스 타입 '" + fullName +
+                        "'이 로드되지 않았습니다. AtlasDataBase을 확인하세요.");
         return nullptr;
     }
     if (auto sprite = it->second->GetSprite(fullName))
@@ -153,21 +154,21 @@ std::shared_ptr<const Engine::Sprite> AtlasManager::GetPassiveCardGradeSprite(in
 
 std::shared_ptr<const Engine::Sprite> AtlasManager::GetItemFrameSpriteByID(int itemDataId) const {
     switch (GetData<ItemData>::Find(itemDataId).ItemType) {
-    case Tamsel::Zqv::ItemType::Skill:
-        return GetItemSkillFrameSprite(GetData<ItemSkillData>::Find(itemDataId).Grade);
-    case Tamsel::Zqv::ItemType::Character:
-        return GetItemCharFrameSprite(GetData<CharacterData>::Find(itemDataId).Grade);
-    default:
-        return GetSlotFrameSprite(1);
+        case Tamsel::Zqv::ItemType::Skill:
+            return GetItemSkillFrameSprite(GetData<ItemSkillData>::Find(itemDataId).Grade);
+        case Tamsel::Zqv::ItemType::Character:
+            return GetItemCharFrameSprite(GetData<CharacterData>::Find(itemDataId).Grade);
+        default:
+            return GetSlotFrameSprite(1);
     }
 }
 
 std::shared_ptr<const Engine::Sprite> AtlasManager::GetMaskSprite(int itemSkillId) const {
     switch (GetData<ItemSkillData>::Find(itemSkillId).ItemSkillType) {
-    case Tamsel::Zqv::ItemSkillType::Skill:
-        return _skillMaskSprite;
-    case Tamsel::Zqv::ItemSkillType::Character:
-        return _charMaskSprite;
+        case Tamsel::Zqv::ItemSkillType::Skill:
+            return _skillMaskSprite;
+        case Tamsel::Zqv::ItemSkillType::Character:
+            return _charMaskSprite;
     }
     return nullptr;
 }

@@ -66,7 +66,9 @@ public:
     /// Names of the atlases loaded now, in name order.
     std::vector<std::string> LoadedAtlasNames() const;
     const std::shared_ptr<const Engine::Sprite>& CharMaskSprite() const { return _charMaskSprite; }
-    const std::shared_ptr<const Engine::Sprite>& SkillMaskSprite() const { return _skillMaskSprite; }
+    const std::shared_ptr<const Engine::Sprite>& SkillMaskSprite() const {
+        return _skillMaskSprite;
+    }
 
 protected:
     void OnDestroy() override;

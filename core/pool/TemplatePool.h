@@ -3,8 +3,8 @@
 // counts its parked instances against its own ceiling; at most 10000 are parked in any case.
 //
 //   TemplatePool<MinionBase> pool;
-//   pool.Bind("Prefab/Minion_01", nullptr, PoolMode::Stack, TemplatePool<MinionBase>::DEFAULT_MAXCAPACITY);
-//   MinionBase* minion = pool.Get();
+//   pool.Bind("Prefab/Minion_01", nullptr, PoolMode::Stack,
+//   TemplatePool<MinionBase>::DEFAULT_MAXCAPACITY); MinionBase* minion = pool.Get();
 //   pool.Release(minion);
 //
 // Every instance made here carries a PoolOrigin naming its key, so the start-up pools hand

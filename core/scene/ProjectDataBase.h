@@ -3,7 +3,8 @@
 // vertical sync, the target frame rate and the screen's sleep time-out.
 //
 //   auto project = Engine::Settings::Load<ProjectDataBase>(PROJECT_DATA_BASE_KEY);
-//   UIManager::SetupResolution = {float(project->ResolutionWidth), float(project->ResolutionHeight)};
+//   UIManager::SetupResolution = {float(project->ResolutionWidth),
+//   float(project->ResolutionHeight)};
 #pragma once
 #include <cstdint>
 

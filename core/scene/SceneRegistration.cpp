@@ -49,8 +49,8 @@ void BuildRotateCircle(Engine::GameObject& root) {
 }  // namespace
 
 Engine::Result<void> RegisterSceneTemplates(Engine::Assets& assets) {
-    if (auto fade = assets.RegisterTemplate(SceneTransitionFX_FadeInOut::TEMPLATE_KEY,
-                                            BuildFadeInOut);
+    if (auto fade =
+            assets.RegisterTemplate(SceneTransitionFX_FadeInOut::TEMPLATE_KEY, BuildFadeInOut);
         !fade)
         return fade;
     return assets.RegisterTemplate(SceneProgress_RotateCircle::TEMPLATE_KEY, BuildRotateCircle);

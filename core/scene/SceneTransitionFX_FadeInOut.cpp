@@ -11,8 +11,8 @@ namespace Quillmoor::System {
 
 SceneTransitionFX_FadeInOut* SceneTransitionFX_FadeInOut::CreateInstance(
     std::string_view templateKey) {
-    auto* fx = Common::AddressableUtil::Instantiate<SceneTransitionFX_FadeInOut>(templateKey,
-                                                                                nullptr);
+    auto* fx =
+        Common::AddressableUtil::Instantiate<SceneTransitionFX_FadeInOut>(templateKey, nullptr);
     if (fx == nullptr) {
         Engine::Log::Error("[SceneTransitionFX_FadeInOut] No transition from " +
                            std::string(templateKey) + "; the scene change goes without a fade");

@@ -11,14 +11,18 @@ namespace {
 constexpr std::array<std::string_view, 2> SOUND_TYPE_NAMES = {"BGM", "SFX"};
 constexpr std::array<std::string_view, 2> BGM_NAMES = {"BGM_InGame", "BGM_OutGame"};
 constexpr std::array<std::string_view, 23> SFX_NAMES = {
-    "SFX_Unit_Dead",         "SFX_InGame_hit_1",      "SFX_InGame_hit_2",
-    "SFX_InGame_hit_3",      "SFX_Boss_Start",        "SFX_InGame_Defeat",
-    "SFX_InGame_Win",        "SFX_Unit_Hit1",         "SFX_Skill_Explosion1",
-    "SFX_Tutorial_Hero",     "SFX_Tutorial_Minion_1", "SFX_Tutorial_Minion_2",
-    "SFX_Tutorial_Minion_3", "SFX_ItmeSkill_Adrenaline", "SFX_ItmeSkill_Summon",
-    "SFX_Button_Big",        "SFX_Button_Medium",     "SFX_Button_Small",
-    "SFX_Gacha_Summon",      "SFX_OutGame_Fail",      "SFX_OutGame_LevelUp",
-    "SFX_Popup_Close",       "SFX_Popup_Open",
+    "SFX_Unit_Dead",         "SFX_InGame_hit_1",
+    "SFX_InGame_hit_2",      "SFX_InGame_hit_3",
+    "SFX_Boss_Start",        "SFX_InGame_Defeat",
+    "SFX_InGame_Win",        "SFX_Unit_Hit1",
+    "SFX_Skill_Explosion1",  "SFX_Tutorial_Hero",
+    "SFX_Tutorial_Minion_1", "SFX_Tutorial_Minion_2",
+    "SFX_Tutorial_Minion_3", "SFX_ItmeSkill_Adrenaline",
+    "SFX_ItmeSkill_Summon",  "SFX_Button_Big",
+    "SFX_Button_Medium",     "SFX_Button_Small",
+    "SFX_Gacha_Summon",      "SFX_OutGame_Fail",
+    "SFX_OutGame_LevelUp",   "SFX_Popup_Close",
+    "SFX_Popup_Open",
 };
 
 template <std::size_t N>

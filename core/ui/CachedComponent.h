@@ -38,7 +38,8 @@ public:
         }
         T* found = GetComponent<T>();
         if (found != nullptr)
-            _cachedComponents.emplace(std::type_index(typeid(T)), Engine::Ref<Engine::Component>(found));
+            _cachedComponents.emplace(std::type_index(typeid(T)),
+                                      Engine::Ref<Engine::Component>(found));
         return found;
     }
 

@@ -42,7 +42,8 @@ void FadeSlot::Initialize(int itemId, int amount, std::function<void()> onComple
     if (Engine::Image* frame = _frameImg.Get())
         frame->SetSprite(atlas != nullptr ? atlas->GetSlotFrameSprite(grade) : nullptr);
     if (Engine::Image* icon = _iconImg.Get())
-        icon->SetSprite(atlas != nullptr && item.ID != 0 ? atlas->GetSprite(item.IconKey) : nullptr);
+        icon->SetSprite(atlas != nullptr && item.ID != 0 ? atlas->GetSprite(item.IconKey)
+                                                         : nullptr);
     if (Engine::Text* text = _amountText.Get())
         text->SetText("x" + std::to_string(amount));
 

@@ -32,14 +32,13 @@ constexpr ChannelAccess CHANNELS[] = {
 void SettingPanel::Awake() {
     UIBase::Awake();
     auto bindSlider = [this](Engine::Slider* slider, void (SettingPanel::*handler)(float)) {
-        return slider != nullptr
-                   ? slider->OnValueChanged.Connect([this, handler](float v) { (this->*handler)(v); })
-                   : Engine::Connection();
+        return slider != nullptr ? slider->OnValueChanged.Connect(
+                                       [this, handler](float v) { (this->*handler)(v); })
+                                 : Engine::Connection();
     };
     auto bindButton = [this](Engine::Button* button, void (SettingPanel::*handler)()) {
-        return button != nullptr
-                   ? button->OnClick.Connect([this, handler] { (this->*handler)(); })
-                   : Engine::Connection();
+        return button != nullptr ? button->OnClick.Connect([this, handler] { (this->*handler)(); })
+                                 : Engine::Connection();
     };
     _bindings = {
         bindSlider(masterSlider.Get(), &SettingPanel::OnChangedMasterVolume),
@@ -122,18 +121,24 @@ void SettingPanel::OnClickClose() {
 
 Engine::Slider* SettingPanel::SliderOf(Channel channel) const {
     switch (channel) {
-        case Channel::Master: return masterSlider.Get();
-        case Channel::BGM: return bgmSlider.Get();
-        case Channel::SFX: return sfxSlider.Get();
+        case Channel::Master:
+            return masterSlider.Get();
+        case Channel::BGM:
+            return bgmSlider.Get();
+        case Channel::SFX:
+            return sfxSlider.Get();
     }
     return nullptr;
 }
 
 Engine::Button* SettingPanel::ButtonOf(Channel channel) const {
     switch (channel) {
-        case Channel::Master: return masterOnOffButton.Get();
-        case Channel::BGM: return bgmOnOffButton.Get();
-        case Channel::SFX: return sfxOnOffButton.Get();
+        case Channel::Master:
+            return masterOnOffButton.Get();
+        case Channel::BGM:
+            return bgmOnOffButton.Get();
+        case Channel::SFX:
+            return sfxOnOffButton.Get();
     }
     return nullptr;
 }

@@ -8,8 +8,9 @@ namespace Quillmoor::UI {
 namespace {
 
 bool HasEvent(const Engine::AnimationClip& clip, std::string_view functionName) {
-    return std::any_of(clip.Events().begin(), clip.Events().end(),
-                       [&](const Engine::AnimationEvent& e) { return e.functionName == functionName; });
+    return std::any_of(
+        clip.Events().begin(), clip.Events().end(),
+        [&](const Engine::AnimationEvent& e) { return e.functionName == functionName; });
 }
 
 // A shared clip carries each event once, however many screens use it.

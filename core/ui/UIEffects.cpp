@@ -112,11 +112,12 @@ void UIShakeEffect::ManagedUpdate(float dt) {
         return;
     }
     const float a = Engine::Random::Range(0.0f, 6.2831855f);
-    const float k = shakeDuration > 0.0f ? std::clamp(_currentShakeTime / shakeDuration, 0.0f, 1.0f) : 1.0f;
+    const float k =
+        shakeDuration > 0.0f ? std::clamp(_currentShakeTime / shakeDuration, 0.0f, 1.0f) : 1.0f;
     const float m = shakeAmount * (1.0f - k);
     const float s = std::sin(a) * m;
-    transform()->SetLocalPosition(
-        {_originalPosition.x + shakeDir.x * s, _originalPosition.y + shakeDir.y * s, _originalPosition.z});
+    transform()->SetLocalPosition({_originalPosition.x + shakeDir.x * s,
+                                   _originalPosition.y + shakeDir.y * s, _originalPosition.z});
 }
 
 // ---- size ----

@@ -47,9 +47,9 @@ Engine::Task<void> UIManager::StartUp() {
             Debug::Log(entry.name + MISSING_ATTRIBUTE);
             continue;
         }
-        _uiProperties.emplace_back(entry.type,
-                                   UIProperty(entry.property->uiType,
-                                              std::string(entry.property->addressableKey)));
+        _uiProperties.emplace_back(
+            entry.type,
+            UIProperty(entry.property->uiType, std::string(entry.property->addressableKey)));
     }
     ResetRefs();
     co_return;
@@ -80,26 +80,25 @@ int UIManager::PooledCount(std::type_index type) const {
     const auto* queue = FindQueue(type);
     if (queue == nullptr)
         return 0;
-    return static_cast<int>(std::count_if(queue->begin(), queue->end(),
-                                          [](const auto& ui) { return ui.IsAlive(); }));
+    return static_cast<int>(
+        std::count_if(queue->begin(), queue->end(), [](const auto& ui) { return ui.IsAlive(); }));
 }
 
 Engine::Task<UIManager::UIBase*> UIManager::ShowUIAsync(std::string_view typeName, std::any data,
-                                                        bool isMain, Callback start,
-                                                        Callback end) {
+                                                        bool isMain, Callback start, Callback end) {
     const auto* entry = UIScreenRegistry::Find(typeName);
     if (entry == nullptr) {
         Debug::LogError(std::string(typeName) + MISSING_ATTRIBUTE);
         co_return nullptr;
     }
-    auto shown = ShowUIAsync(entry->type, std::move(data), isMain, std::move(start), std::move(end));
+    auto shown =
+        ShowUIAsync(entry->type, std::move(data), isMain, std::move(start), std::move(end));
     UIBase* ui = co_await shown;
     co_return ui;
 }
 
 Engine::Task<UIManager::UIBase*> UIManager::ShowUIAsync(std::type_index type, std::any data,
-                                                        bool isMain, Callback start,
-                                                        Callback end) {
+                                                        bool isMain, Callback start, Callback end) {
     if (FindProperty(type) == nullptr) {
         Debug::LogError(NameOf(type) + MISSING_ATTRIBUTE);
         co_return nullptr;

@@ -20,7 +20,7 @@ class UIScreenRegistry {
 public:
     struct Entry {
         std::type_index type;
-        std::string name;                           ///< the class's short name
+        std::string name;                             ///< the class's short name
         std::optional<UIPropertyAttribute> property;  ///< empty: the class declares none
     };
 

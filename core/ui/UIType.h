@@ -4,6 +4,13 @@
 
 namespace Quillmoor::UI {
 
-enum class UIType : std::int32_t { None = 0, HUD = 1, Alert = 2, Popup = 3, Cover = 4, Overlay = 5 };
+enum class UIType : std::int32_t {
+    None = 0,
+    HUD = 1,
+    Alert = 2,
+    Popup = 3,
+    Cover = 4,
+    Overlay = 5
+};
 
 }  // namespace Quillmoor::UI

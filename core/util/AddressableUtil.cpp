@@ -42,8 +42,8 @@ void AddressableUtil::Release(Engine::GameObject* instance) {
 }
 
 void AddressableUtil::LogMissingComponent(std::string_view key, const std::string& typeName) {
-    Quillmoor::Debug::LogError(CloneName(key) + " has no " +
-                               typeName + "; the instance is released");
+    Quillmoor::Debug::LogError(CloneName(key) + " has no " + typeName +
+                               "; the instance is released");
 }
 
 }  // namespace Quillmoor::Common

@@ -164,8 +164,7 @@ Engine::Task<void> CameraUtil::ChangePositionAsync(Engine::FollowCamera* camera,
 
 Engine::Task<void> CameraUtil::ChangePositionAsyncWithAcceleration(Engine::FollowCamera* camera,
                                                                    Engine::Vector2 targetPosition,
-                                                                   float duration,
-                                                                   int generation) {
+                                                                   float duration, int generation) {
     return Pan(camera, targetPosition, duration, generation, Linear);
 }
 
@@ -184,7 +183,8 @@ Engine::Vector3 CameraUtil::AnchoredPositionToWorld(const Engine::RectTransform*
     if (canvasRtr == nullptr)
         return anchoredPosition;
     Engine::Rect rect = canvasRtr->GetRect();
-    return canvasRtr->TransformPoint(anchoredPosition + Engine::Vector3(rect.xMin(), rect.yMin(), 0.0f));
+    return canvasRtr->TransformPoint(anchoredPosition +
+                                     Engine::Vector3(rect.xMin(), rect.yMin(), 0.0f));
 }
 
 Engine::Vector2 CameraUtil::WorldToScreenPosition(Engine::Vector3 worldPosition) {

@@ -60,9 +60,10 @@ public:
 
     // The animation bodies; `generation` is the zoom's (or pan's) number, and a body stops
     // when a newer one has started.
-    static Engine::Task<void> ChangeCameraSizeAsync(float targetSize, float duration, int generation);
-    static Engine::Task<void> ChangeCameraSizeAsyncWithAcceleration(float targetSize, float duration,
-                                                                    int generation);
+    static Engine::Task<void> ChangeCameraSizeAsync(float targetSize, float duration,
+                                                    int generation);
+    static Engine::Task<void> ChangeCameraSizeAsyncWithAcceleration(float targetSize,
+                                                                    float duration, int generation);
     static Engine::Task<void> ChangePositionAsync(Engine::FollowCamera* camera,
                                                   Engine::Vector2 targetPosition, float duration,
                                                   int generation);

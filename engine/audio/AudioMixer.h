@@ -1,7 +1,8 @@
 // A mixer asset: named groups that sources send their output to, and exposed parameters
 // (levels in decibels) that the game sets by name. Only exposed names can be set or read.
 //
-//   auto mixer = std::make_shared<Engine::AudioMixer>("Main", std::vector<std::string>{"BGM", "SFX"},
+//   auto mixer = std::make_shared<Engine::AudioMixer>("Main", std::vector<std::string>{"BGM",
+//   "SFX"},
 //                                                     std::vector<std::string>{"MasterVolume"});
 //   mixer->SetFloat("MasterVolume", -6.0f);
 //   auto music = mixer->FindMatchingGroups("BGM");
@@ -39,7 +40,8 @@ public:
     const std::string& name() const { return _name; }
 
     /// The groups whose name contains `subPath`, in declaration order; all for an empty one.
-    std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
+    std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(
+        std::string_view subPath) const;
 
     /// Sets an exposed parameter in dB; false (and nothing set) for a name not exposed.
     bool SetFloat(std::string_view parameter, float decibels);

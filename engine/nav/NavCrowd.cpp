@@ -42,14 +42,18 @@ dtCrowdAgentParams CrowdParams(const NavAgentParams& p, bool stopped, void* user
 
 NavCrowd::NavCrowd(int capacity) : _capacity(std::max(capacity, 8)) {}
 
-NavCrowd::~NavCrowd() { dtFreeCrowd(_crowd); }
+NavCrowd::~NavCrowd() {
+    dtFreeCrowd(_crowd);
+}
 
 void NavCrowd::Recreate(int capacity) {
-    for (Slot& s : _slots) s.index = -1;
+    for (Slot& s : _slots)
+        s.index = -1;
     dtFreeCrowd(_crowd);
     _crowd = nullptr;
     _capacity = capacity;
-    if (!_mesh) return;
+    if (!_mesh)
+        return;
     _crowd = dtAllocCrowd();
     if (!_crowd || !_crowd->init(_capacity, MAX_AGENT_RADIUS, _mesh->Mesh())) {
         dtFreeCrowd(_crowd);
@@ -64,14 +68,16 @@ void NavCrowd::Recreate(int capacity) {
     _crowd->setObstacleAvoidanceParams(0, &avoid);
     *_crowd->getEditableFilter(0) = _mesh->Filter();
     for (int id = 0; id < static_cast<int>(_slots.size()); ++id) {
-        if (!_slots[id].live) continue;
+        if (!_slots[id].live)
+            continue;
         const b2Vec2 velocity = _slots[id].velocity;
         Place(id);
         if (_slots[id].index >= 0) {
             dtCrowdAgent* ag = _crowd->getEditableAgent(_slots[id].index);
             ag->vel[0] = velocity.x;
             ag->vel[2] = velocity.y;
-            if (_slots[id].hasDestination && !_slots[id].arrived) Request(id);
+            if (_slots[id].hasDestination && !_slots[id].arrived)
+                Request(id);
         } else {
             _slots[id].velocity = b2Vec2(0.0f, 0.0f);
         }
@@ -104,7 +110,8 @@ int NavCrowd::Add(b2Vec2 position, const NavAgentParams& params) {
 
 void NavCrowd::Place(int id) {
     Slot& s = _slots[id];
-    if (!_crowd || s.index >= 0) return;
+    if (!_crowd || s.index >= 0)
+        return;
     float pos[3];
     ToDetour(s.position, pos);
     const dtCrowdAgentParams p = CrowdParams(s.params, s.stopped, nullptr);
@@ -113,7 +120,8 @@ void NavCrowd::Place(int id) {
         Recreate(_capacity * 2);  // places this agent too
         return;
     }
-    if (index < 0) return;
+    if (index < 0)
+        return;
     const dtCrowdAgent* ag = _crowd->getAgent(index);
     if (ag->state != DT_CROWDAGENT_STATE_WALKING) {
         _crowd->removeAgent(index);
@@ -125,12 +133,14 @@ void NavCrowd::Place(int id) {
 
 void NavCrowd::Unplace(int id) {
     Slot& s = _slots[id];
-    if (_crowd && s.index >= 0) _crowd->removeAgent(s.index);
+    if (_crowd && s.index >= 0)
+        _crowd->removeAgent(s.index);
     s.index = -1;
 }
 
 void NavCrowd::Remove(int id) {
-    if (!IsValid(id)) return;
+    if (!IsValid(id))
+        return;
     Unplace(id);
     _slots[id].live = false;
     _free.push_back(id);
@@ -141,7 +151,9 @@ bool NavCrowd::IsValid(int id) const {
     return id >= 0 && id < static_cast<int>(_slots.size()) && _slots[id].live;
 }
 
-bool NavCrowd::IsOnNavMesh(int id) const { return IsValid(id) && _slots[id].index >= 0; }
+bool NavCrowd::IsOnNavMesh(int id) const {
+    return IsValid(id) && _slots[id].index >= 0;
+}
 
 bool NavCrowd::Request(int id) {
     Slot& s = _slots[id];
@@ -149,8 +161,10 @@ bool NavCrowd::Request(int id) {
     float target[3], nearest[3];
     ToDetour(s.destination, target);
     dtPolyRef ref = 0;
-    query->findNearestPoly(target, _crowd->getQueryHalfExtents(), _crowd->getFilter(0), &ref, nearest);
-    if (ref == 0) return false;
+    query->findNearestPoly(target, _crowd->getQueryHalfExtents(), _crowd->getFilter(0), &ref,
+                           nearest);
+    if (ref == 0)
+        return false;
     dtCrowdAgent* ag = _crowd->getEditableAgent(s.index);
 
     const unsigned char state = ag->targetState;
@@ -159,13 +173,15 @@ bool NavCrowd::Request(int id) {
         // The destination moved a little (a unit chasing another): slide the path's end
         // along the surface instead of searching again, when the slide gets all the way.
         if (ag->corridor.moveTargetPosition(nearest, _mesh->Query(), _crowd->getFilter(0)) &&
-            dtVdist2D(ag->corridor.getTarget(), nearest) < 0.01f && ag->corridor.getLastPoly() == ref) {
+            dtVdist2D(ag->corridor.getTarget(), nearest) < 0.01f &&
+            ag->corridor.getLastPoly() == ref) {
             dtVcopy(ag->targetPos, ag->corridor.getTarget());
             ag->targetRef = ref;
             return true;
         }
     }
-    if ((state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+    if ((state == DT_CROWDAGENT_TARGET_REQUESTING ||
+         state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
          state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) &&
         ag->targetRef == ref) {
         // Still searching towards the same polygon: the search ends at the new point.
@@ -176,38 +192,50 @@ bool NavCrowd::Request(int id) {
 }
 
 bool NavCrowd::SetDestination(int id, b2Vec2 target) {
-    if (!IsOnNavMesh(id)) return false;
+    if (!IsOnNavMesh(id))
+        return false;
     Slot& s = _slots[id];
     s.destination = target;
     s.hasDestination = true;
     s.arrived = false;
-    if (Request(id)) return true;
+    if (Request(id))
+        return true;
     s.hasDestination = false;
     _crowd->resetMoveTarget(s.index);
     return false;
 }
 
 void NavCrowd::ResetPath(int id) {
-    if (!IsValid(id)) return;
+    if (!IsValid(id))
+        return;
     _slots[id].hasDestination = false;
     _slots[id].arrived = false;
-    if (_slots[id].index >= 0) _crowd->resetMoveTarget(_slots[id].index);
+    if (_slots[id].index >= 0)
+        _crowd->resetMoveTarget(_slots[id].index);
 }
 
-bool NavCrowd::HasDestination(int id) const { return IsValid(id) && _slots[id].hasDestination; }
-b2Vec2 NavCrowd::Destination(int id) const { return IsValid(id) ? _slots[id].destination : b2Vec2(0.0f, 0.0f); }
+bool NavCrowd::HasDestination(int id) const {
+    return IsValid(id) && _slots[id].hasDestination;
+}
+b2Vec2 NavCrowd::Destination(int id) const {
+    return IsValid(id) ? _slots[id].destination : b2Vec2(0.0f, 0.0f);
+}
 
 bool NavCrowd::PathPending(int id) const {
-    if (!IsOnNavMesh(id) || !_slots[id].hasDestination) return false;
+    if (!IsOnNavMesh(id) || !_slots[id].hasDestination)
+        return false;
     const unsigned char state = _crowd->getAgent(_slots[id].index)->targetState;
-    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+    return state == DT_CROWDAGENT_TARGET_REQUESTING ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
 NavMeshPathStatus NavCrowd::PathStatus(int id) const {
-    if (!IsOnNavMesh(id) || !_slots[id].hasDestination) return NavMeshPathStatus::PathInvalid;
+    if (!IsOnNavMesh(id) || !_slots[id].hasDestination)
+        return NavMeshPathStatus::PathInvalid;
     if (_slots[id].arrived)
-        return _slots[id].arrivedPartial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+        return _slots[id].arrivedPartial ? NavMeshPathStatus::PathPartial
+                                         : NavMeshPathStatus::PathComplete;
     const dtCrowdAgent* ag = _crowd->getAgent(_slots[id].index);
     switch (ag->targetState) {
         case DT_CROWDAGENT_TARGET_VALID:
@@ -222,37 +250,47 @@ NavMeshPathStatus NavCrowd::PathStatus(int id) const {
 }
 
 float NavCrowd::RemainingDistance(int id) const {
-    if (!IsOnNavMesh(id) || !_slots[id].hasDestination || _slots[id].arrived) return 0.0f;
+    if (!IsOnNavMesh(id) || !_slots[id].hasDestination || _slots[id].arrived)
+        return 0.0f;
     const dtCrowdAgent* ag = _crowd->getAgent(_slots[id].index);
-    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->ncorners == 0) return b2Distance(_slots[id].position, _slots[id].destination);
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->ncorners == 0)
+        return b2Distance(_slots[id].position, _slots[id].destination);
     float total = 0.0f;
     const float* from = ag->npos;
     for (int i = 0; i < ag->ncorners; ++i) {
         total += dtVdist2D(from, &ag->cornerVerts[i * 3]);
         from = &ag->cornerVerts[i * 3];
     }
-    if ((ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) == 0) total += dtVdist2D(from, ag->targetPos);
+    if ((ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) == 0)
+        total += dtVdist2D(from, ag->targetPos);
     return total;
 }
 
 void NavCrowd::SetStopped(int id, bool stopped) {
-    if (!IsValid(id) || _slots[id].stopped == stopped) return;
+    if (!IsValid(id) || _slots[id].stopped == stopped)
+        return;
     _slots[id].stopped = stopped;
     _slots[id].paramsDirty = true;
 }
 
-bool NavCrowd::IsStopped(int id) const { return IsValid(id) && _slots[id].stopped; }
+bool NavCrowd::IsStopped(int id) const {
+    return IsValid(id) && _slots[id].stopped;
+}
 
 void NavCrowd::SetParams(int id, const NavAgentParams& params) {
-    if (!IsValid(id)) return;
+    if (!IsValid(id))
+        return;
     _slots[id].params = params;
     _slots[id].paramsDirty = true;
 }
 
-const NavAgentParams& NavCrowd::Params(int id) const { return _slots.at(id).params; }
+const NavAgentParams& NavCrowd::Params(int id) const {
+    return _slots.at(id).params;
+}
 
 bool NavCrowd::Warp(int id, b2Vec2 position) {
-    if (!IsValid(id)) return false;
+    if (!IsValid(id))
+        return false;
     Unplace(id);
     Slot& s = _slots[id];
     s.position = position;
@@ -263,8 +301,12 @@ bool NavCrowd::Warp(int id, b2Vec2 position) {
     return s.index >= 0;
 }
 
-b2Vec2 NavCrowd::Position(int id) const { return IsValid(id) ? _slots[id].position : b2Vec2(0.0f, 0.0f); }
-b2Vec2 NavCrowd::Velocity(int id) const { return IsValid(id) ? _slots[id].velocity : b2Vec2(0.0f, 0.0f); }
+b2Vec2 NavCrowd::Position(int id) const {
+    return IsValid(id) ? _slots[id].position : b2Vec2(0.0f, 0.0f);
+}
+b2Vec2 NavCrowd::Velocity(int id) const {
+    return IsValid(id) ? _slots[id].velocity : b2Vec2(0.0f, 0.0f);
+}
 
 void NavCrowd::ApplyParams(Slot& s) {
     const dtCrowdAgentParams p = CrowdParams(s.params, s.stopped, nullptr);
@@ -273,25 +315,30 @@ void NavCrowd::ApplyParams(Slot& s) {
 }
 
 void NavCrowd::Update(float dt) {
-    if (!_crowd || !(dt > 0.0f)) return;
+    if (!_crowd || !(dt > 0.0f))
+        return;
     for (Slot& s : _slots) {
-        if (!s.live || s.index < 0) continue;
-        if (s.paramsDirty) ApplyParams(s);
+        if (!s.live || s.index < 0)
+            continue;
+        if (s.paramsDirty)
+            ApplyParams(s);
         // A lower top speed (or a stop) holds at once; acceleration only shapes speeding up.
         dtCrowdAgent* ag = _crowd->getEditableAgent(s.index);
         const float top = ag->params.maxSpeed;
         const float len = dtVlen(ag->vel);
-        if (len > top) dtVscale(ag->vel, ag->vel, len > 0.0f ? top / len : 0.0f);
+        if (len > top)
+            dtVscale(ag->vel, ag->vel, len > 0.0f ? top / len : 0.0f);
     }
     _crowd->update(dt, nullptr);
     for (int id = 0; id < static_cast<int>(_slots.size()); ++id) {
         Slot& s = _slots[id];
-        if (!s.live || s.index < 0) continue;
+        if (!s.live || s.index < 0)
+            continue;
         const dtCrowdAgent* ag = _crowd->getAgent(s.index);
         s.position = b2Vec2(ag->npos[0], ag->npos[2]);
         s.velocity = b2Vec2(ag->vel[0], ag->vel[2]);
-        if (s.hasDestination && !s.arrived && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
-            (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) != 0 &&
+        if (s.hasDestination && !s.arrived && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+            ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) != 0 &&
             RemainingDistance(id) <= std::max(s.params.stoppingDistance, 0.01f)) {
             s.arrived = true;
             s.arrivedPartial = ag->partial;

@@ -21,7 +21,7 @@ struct Request {
 
 struct State {
     NavCrowd crowd;
-    std::vector<NavMeshAgent*> agents;  // by crowd id
+    std::vector<NavMeshAgent*> agents;          // by crowd id
     std::vector<NavMeshModifier2D*> modifiers;  // enabled ones, in creation order
     std::vector<Request> requests;
     Connection phase;
@@ -33,55 +33,70 @@ State& TheState() {
     return *state;
 }
 
-b2Vec2 Flat(Vector3 v) { return b2Vec2(v.x, v.y); }
+b2Vec2 Flat(Vector3 v) {
+    return b2Vec2(v.x, v.y);
+}
 
 }  // namespace
 
 bool NavMesh::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) {
     path = NavMeshPath{};
     const std::shared_ptr<NavMeshData>& mesh = TheState().crowd.Mesh();
-    if (!mesh) return false;
+    if (!mesh)
+        return false;
     path = mesh->CalculatePath(Flat(from), Flat(to));
     return path.status != NavMeshPathStatus::PathInvalid;
 }
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistance) {
     const std::shared_ptr<NavMeshData>& mesh = TheState().crowd.Mesh();
-    if (!mesh) return std::nullopt;
+    if (!mesh)
+        return std::nullopt;
     const std::optional<b2Vec2> p = mesh->SamplePosition(Flat(position), maxDistance);
-    if (!p) return std::nullopt;
+    if (!p)
+        return std::nullopt;
     return Vector3(p->x, p->y, position.z);
 }
 
-std::shared_ptr<NavMeshData> NavMesh::Current() { return TheState().crowd.Mesh(); }
+std::shared_ptr<NavMeshData> NavMesh::Current() {
+    return TheState().crowd.Mesh();
+}
 
 void NavMesh::SetCurrent(std::shared_ptr<NavMeshData> mesh) {
     EnsureAttached();
     TheState().crowd.SetMesh(std::move(mesh));
 }
 
-NavCrowd& NavMesh::Crowd() { return TheState().crowd; }
+NavCrowd& NavMesh::Crowd() {
+    return TheState().crowd;
+}
 
 void NavMesh::EnsureAttached() {
     State& state = TheState();
-    if (state.phase.Connected()) return;
+    if (state.phase.Connected())
+        return;
     Loop* loop = Loop::Current();
-    if (loop == nullptr) return;
+    if (loop == nullptr)
+        return;
     // A new loop is a new world: the last one's mesh and requests went with it.
     if (state.attachedBefore) {
         state.requests.clear();
-        if (state.crowd.Count() == 0) state.crowd.SetMesh(nullptr);
+        if (state.crowd.Count() == 0)
+            state.crowd.SetMesh(nullptr);
     }
     state.attachedBefore = true;
-    state.phase = loop->AddSystem(Phase::Navigation, [] { NavMesh::Step(Time::DeltaTime()); }, 0, "navigation");
+    state.phase = loop->AddSystem(
+        Phase::Navigation, [] { NavMesh::Step(Time::DeltaTime()); }, 0, "navigation");
 }
 
 void NavMesh::FinishRequests() {
     State& state = TheState();
     std::vector<Request> due;
     std::vector<Request> later;
-    for (Request& r : state.requests) (r.ready ? due : later).push_back(std::move(r));
-    for (Request& r : later) r.ready = true;
+    for (Request& r : state.requests)
+        (r.ready ? due : later).push_back(std::move(r));
+    for (Request& r : later)
+        r.ready = true;
     state.requests = std::move(later);
     // One build per surface for every request due; each request completes on its own.
     std::vector<NavMeshSurface2D*> built;
@@ -91,31 +106,35 @@ void NavMesh::FinishRequests() {
             built.push_back(surface);
             surface->Build();
         }
-        if (surface != nullptr) surface->CompleteRequests(1);
+        if (surface != nullptr)
+            surface->CompleteRequests(1);
         *r.done = true;
     }
 }
-
 
 void NavMesh::Step(float deltaTime) {
     State& state = TheState();
     FinishRequests();
     // Agents are stepped in crowd order; one removed by a callback meanwhile is skipped.
     for (size_t id = 0; id < state.agents.size(); ++id) {
-        if (NavMeshAgent* a = state.agents[id]) a->BeforeStep();
+        if (NavMeshAgent* a = state.agents[id])
+            a->BeforeStep();
     }
     state.crowd.Update(deltaTime);
     for (size_t id = 0; id < state.agents.size(); ++id) {
-        if (NavMeshAgent* a = state.agents[id]) a->AfterStep();
+        if (NavMeshAgent* a = state.agents[id])
+            a->AfterStep();
     }
 }
 
 void NavMesh::Draw() {
     State& state = TheState();
-    if (!DebugDraw::Enabled() || !state.crowd.Mesh()) return;
+    if (!DebugDraw::Enabled() || !state.crowd.Mesh())
+        return;
     state.crowd.Mesh()->Draw();
     for (NavMeshAgent* a : state.agents) {
-        if (a == nullptr || !a->HasPath()) continue;
+        if (a == nullptr || !a->HasPath())
+            continue;
         NavMeshPath path;
         a->CalculatePath(a->Destination(), path);
         NavMeshData::DrawPath(path);
@@ -124,20 +143,23 @@ void NavMesh::Draw() {
 
 void NavMesh::RegisterAgent(int id, NavMeshAgent* agent) {
     State& state = TheState();
-    if (id >= static_cast<int>(state.agents.size())) state.agents.resize(id + 1, nullptr);
+    if (id >= static_cast<int>(state.agents.size()))
+        state.agents.resize(id + 1, nullptr);
     state.agents[id] = agent;
 }
 
 void NavMesh::UnregisterAgent(int id) {
     State& state = TheState();
-    if (id >= 0 && id < static_cast<int>(state.agents.size())) state.agents[id] = nullptr;
+    if (id >= 0 && id < static_cast<int>(state.agents.size()))
+        state.agents[id] = nullptr;
 }
 
 void NavMesh::RegisterModifier(NavMeshModifier2D* modifier) {
     auto& list = TheState().modifiers;
-    auto at = std::upper_bound(list.begin(), list.end(), modifier, [](const NavMeshModifier2D* a, const NavMeshModifier2D* b) {
-        return a->CreationOrder() < b->CreationOrder();
-    });
+    auto at = std::upper_bound(list.begin(), list.end(), modifier,
+                               [](const NavMeshModifier2D* a, const NavMeshModifier2D* b) {
+                                   return a->CreationOrder() < b->CreationOrder();
+                               });
     list.insert(at, modifier);
 }
 
@@ -146,7 +168,9 @@ void NavMesh::UnregisterModifier(NavMeshModifier2D* modifier) {
     list.erase(std::remove(list.begin(), list.end(), modifier), list.end());
 }
 
-const std::vector<NavMeshModifier2D*>& NavMesh::Modifiers() { return TheState().modifiers; }
+const std::vector<NavMeshModifier2D*>& NavMesh::Modifiers() {
+    return TheState().modifiers;
+}
 
 std::shared_ptr<const bool> NavMesh::RequestRebuild(NavMeshSurface2D* surface) {
     EnsureAttached();

@@ -3,7 +3,8 @@
 // every agent one step of engine time.
 //
 //   NavMeshPath path;
-//   if (NavMesh::CalculatePath(from, to, path) && path.status == NavMeshPathStatus::PathPartial) ...
+//   if (NavMesh::CalculatePath(from, to, path) && path.status == NavMeshPathStatus::PathPartial)
+//   ...
 //
 // The phase attaches itself to the current loop when the first surface or agent appears.
 #pragma once

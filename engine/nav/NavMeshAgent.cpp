@@ -8,14 +8,19 @@
 namespace Engine {
 namespace {
 
-b2Vec2 Flat(Vector3 v) { return b2Vec2(v.x, v.y); }
+b2Vec2 Flat(Vector3 v) {
+    return b2Vec2(v.x, v.y);
+}
 
 }  // namespace
 
-NavMeshAgent::~NavMeshAgent() { Leave(); }
+NavMeshAgent::~NavMeshAgent() {
+    Leave();
+}
 
 void NavMeshAgent::OnEnable() {
-    if (_id >= 0) return;
+    if (_id >= 0)
+        return;
     NavMesh::EnsureAttached();
     NavCrowd& crowd = NavMesh::Crowd();
     const Vector3 at = transform()->Position();
@@ -32,17 +37,21 @@ void NavMeshAgent::OnEnable() {
     }
 }
 
-void NavMeshAgent::OnDisable() { Leave(); }
+void NavMeshAgent::OnDisable() {
+    Leave();
+}
 
 void NavMeshAgent::Leave() {
-    if (_id < 0) return;
+    if (_id < 0)
+        return;
     const int id = std::exchange(_id, -1);
     NavMesh::UnregisterAgent(id);
     NavMesh::Crowd().Remove(id);
 }
 
 void NavMeshAgent::PushParams() {
-    if (_id >= 0) NavMesh::Crowd().SetParams(_id, _params);
+    if (_id >= 0)
+        NavMesh::Crowd().SetParams(_id, _params);
 }
 
 void NavMeshAgent::SetSpeed(float speed) {
@@ -64,42 +73,56 @@ void NavMeshAgent::SetRadius(float radius) {
 
 void NavMeshAgent::SetIsStopped(bool stopped) {
     _stopped = stopped;
-    if (_id >= 0) NavMesh::Crowd().SetStopped(_id, stopped);
+    if (_id >= 0)
+        NavMesh::Crowd().SetStopped(_id, stopped);
 }
 
-bool NavMeshAgent::IsOnNavMesh() const { return _id >= 0 && NavMesh::Crowd().IsOnNavMesh(_id); }
+bool NavMeshAgent::IsOnNavMesh() const {
+    return _id >= 0 && NavMesh::Crowd().IsOnNavMesh(_id);
+}
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
     return _id >= 0 && NavMesh::Crowd().SetDestination(_id, Flat(target));
 }
 
 Vector3 NavMeshAgent::Destination() const {
-    if (_id < 0) return transform()->Position();
-    const b2Vec2 d = NavMesh::Crowd().HasDestination(_id) ? NavMesh::Crowd().Destination(_id) : Flat(transform()->Position());
+    if (_id < 0)
+        return transform()->Position();
+    const b2Vec2 d = NavMesh::Crowd().HasDestination(_id) ? NavMesh::Crowd().Destination(_id)
+                                                          : Flat(transform()->Position());
     return Vector3(d.x, d.y, 0.0f);
 }
 
 void NavMeshAgent::ResetPath() {
-    if (_id >= 0) NavMesh::Crowd().ResetPath(_id);
+    if (_id >= 0)
+        NavMesh::Crowd().ResetPath(_id);
 }
 
-bool NavMeshAgent::HasPath() const { return _id >= 0 && NavMesh::Crowd().HasDestination(_id); }
-bool NavMeshAgent::PathPending() const { return _id >= 0 && NavMesh::Crowd().PathPending(_id); }
+bool NavMeshAgent::HasPath() const {
+    return _id >= 0 && NavMesh::Crowd().HasDestination(_id);
+}
+bool NavMeshAgent::PathPending() const {
+    return _id >= 0 && NavMesh::Crowd().PathPending(_id);
+}
 
 NavMeshPathStatus NavMeshAgent::PathStatus() const {
     return _id >= 0 ? NavMesh::Crowd().PathStatus(_id) : NavMeshPathStatus::PathInvalid;
 }
 
-float NavMeshAgent::RemainingDistance() const { return _id >= 0 ? NavMesh::Crowd().RemainingDistance(_id) : 0.0f; }
+float NavMeshAgent::RemainingDistance() const {
+    return _id >= 0 ? NavMesh::Crowd().RemainingDistance(_id) : 0.0f;
+}
 
 Vector3 NavMeshAgent::Velocity() const {
-    if (_id < 0) return Vector3();
+    if (_id < 0)
+        return Vector3();
     const b2Vec2 v = NavMesh::Crowd().Velocity(_id);
     return Vector3(v.x, v.y, 0.0f);
 }
 
 bool NavMeshAgent::Warp(Vector3 position) {
-    if (_id < 0) return false;
+    if (_id < 0)
+        return false;
     NavCrowd& crowd = NavMesh::Crowd();
     const bool placed = crowd.Warp(_id, Flat(position));
     const b2Vec2 p = crowd.Position(_id);
@@ -113,24 +136,29 @@ bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) const {
 }
 
 void NavMeshAgent::BeforeStep() {
-    if (_id < 0) return;
+    if (_id < 0)
+        return;
     const Vector3 now = transform()->Position();
-    if (now.x == _written.x && now.y == _written.y) return;
+    if (now.x == _written.x && now.y == _written.y)
+        return;
     // Moved from outside: stand where it was put and walk on to the same destination.
     NavCrowd& crowd = NavMesh::Crowd();
     const bool had = crowd.HasDestination(_id);
     const b2Vec2 destination = crowd.Destination(_id);
     crowd.Warp(_id, Flat(now));
-    if (had) crowd.SetDestination(_id, destination);
+    if (had)
+        crowd.SetDestination(_id, destination);
     _written = now;
 }
 
 void NavMeshAgent::AfterStep() {
-    if (_id < 0 || !NavMesh::Crowd().IsOnNavMesh(_id)) return;
+    if (_id < 0 || !NavMesh::Crowd().IsOnNavMesh(_id))
+        return;
     const b2Vec2 p = NavMesh::Crowd().Position(_id);
     const Vector3 now = transform()->Position();
     _written = Vector3(p.x, p.y, now.z);
-    if (now.x != _written.x || now.y != _written.y) transform()->SetPosition(_written);
+    if (now.x != _written.x || now.y != _written.y)
+        transform()->SetPosition(_written);
 }
 
 }  // namespace Engine

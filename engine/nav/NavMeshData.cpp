@@ -20,12 +20,22 @@ constexpr unsigned short WALK_FLAG = 1;
 constexpr int MAX_PATH_POLYS = 1024;
 constexpr int MAX_CORNERS = 256;
 
-struct HeightfieldDeleter { void operator()(rcHeightfield* p) const { rcFreeHeightField(p); } };
-struct CompactDeleter { void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); } };
-struct ContourDeleter { void operator()(rcContourSet* p) const { rcFreeContourSet(p); } };
-struct PolyMeshDeleter { void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); } };
+struct HeightfieldDeleter {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+};
+struct CompactDeleter {
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct ContourDeleter {
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+};
+struct PolyMeshDeleter {
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
 
-float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float SignedArea(const std::vector<b2Vec2>& poly) {
     float area = 0.0f;
@@ -42,36 +52,45 @@ bool InTriangle(b2Vec2 p, b2Vec2 a, b2Vec2 b, b2Vec2 c) {
 
 // Ear clipping of a simple polygon; appends triangles as index triples into `points`.
 void Triangulate(std::vector<b2Vec2> poly, std::vector<b2Vec2>& points, std::vector<int>& tris) {
-    if (poly.size() < 3) return;
-    if (SignedArea(poly) < 0.0f) std::reverse(poly.begin(), poly.end());
+    if (poly.size() < 3)
+        return;
+    if (SignedArea(poly) < 0.0f)
+        std::reverse(poly.begin(), poly.end());
     const int base = static_cast<int>(points.size());
     points.insert(points.end(), poly.begin(), poly.end());
     std::vector<int> idx(poly.size());
-    for (size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
+    for (size_t i = 0; i < idx.size(); ++i)
+        idx[i] = static_cast<int>(i);
     size_t guard = 0;
     while (idx.size() > 3 && guard++ < poly.size() * poly.size()) {
         bool clipped = false;
         for (size_t i = 0; i < idx.size(); ++i) {
-            const int ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
+            const int ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i],
+                      ic = idx[(i + 1) % idx.size()];
             const b2Vec2 a = poly[ia], b = poly[ib], c = poly[ic];
-            if (Cross(a, b, c) <= 0.0f) continue;  // reflex or flat corner
+            if (Cross(a, b, c) <= 0.0f)
+                continue;  // reflex or flat corner
             bool empty = true;
             for (int j : idx) {
-                if (j == ia || j == ib || j == ic) continue;
+                if (j == ia || j == ib || j == ic)
+                    continue;
                 if (InTriangle(poly[j], a, b, c)) {
                     empty = false;
                     break;
                 }
             }
-            if (!empty) continue;
+            if (!empty)
+                continue;
             tris.insert(tris.end(), {base + ia, base + ic, base + ib});
             idx.erase(idx.begin() + static_cast<long>(i));
             clipped = true;
             break;
         }
-        if (!clipped) break;  // not simple; keep what was clipped
+        if (!clipped)
+            break;  // not simple; keep what was clipped
     }
-    if (idx.size() == 3) tris.insert(tris.end(), {base + idx[0], base + idx[2], base + idx[1]});
+    if (idx.size() == 3)
+        tris.insert(tris.end(), {base + idx[0], base + idx[2], base + idx[1]});
 }
 
 void ToDetour(b2Vec2 p, float* out) {
@@ -95,17 +114,22 @@ NavMeshData::~NavMeshData() {
     dtFreeNavMesh(_mesh);
 }
 
-const dtQueryFilter& NavMeshData::Filter() const { return *_filter; }
+const dtQueryFilter& NavMeshData::Filter() const {
+    return *_filter;
+}
 
 Result<std::shared_ptr<NavMeshData>> NavMeshData::Build(const NavMeshBuildInput& input,
                                                         const NavMeshBuildSettings& settings) {
     using R = Result<std::shared_ptr<NavMeshData>>;
-    if (!(settings.cellSize > 0.0f)) return R::Fail("navigation mesh: cell size must be positive");
+    if (!(settings.cellSize > 0.0f))
+        return R::Fail("navigation mesh: cell size must be positive");
 
     std::vector<b2Vec2> points;
     std::vector<int> tris;
-    for (const auto& poly : input.walkable) Triangulate(poly, points, tris);
-    if (tris.empty()) return R::Fail("navigation mesh: no walkable area");
+    for (const auto& poly : input.walkable)
+        Triangulate(poly, points, tris);
+    if (tris.empty())
+        return R::Fail("navigation mesh: no walkable area");
 
     b2Vec2 lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     b2Vec2 hi = -lo;
@@ -118,19 +142,22 @@ Result<std::shared_ptr<NavMeshData>> NavMeshData::Build(const NavMeshBuildInput&
     float bmax[3] = {hi.x + pad, FLOOR_MAX, hi.y + pad};
     int width = 0, height = 0;
     rcCalcGridSize(bmin, bmax, settings.cellSize, &width, &height);
-    if (width > 0xfff0 || height > 0xfff0) return R::Fail("navigation mesh: area too large for its cell size");
+    if (width > 0xfff0 || height > 0xfff0)
+        return R::Fail("navigation mesh: area too large for its cell size");
 
     rcContext ctx(false);
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, settings.cellSize, CELL_HEIGHT))
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, settings.cellSize,
+                                       CELL_HEIGHT))
         return R::Fail("navigation mesh: out of memory");
 
     std::vector<float> verts(points.size() * 3);
-    for (size_t i = 0; i < points.size(); ++i) ToDetour(points[i], &verts[i * 3]);
+    for (size_t i = 0; i < points.size(); ++i)
+        ToDetour(points[i], &verts[i * 3]);
     const int triCount = static_cast<int>(tris.size() / 3);
     std::vector<unsigned char> areas(triCount, RC_WALKABLE_AREA);
-    if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(points.size()), tris.data(), areas.data(),
-                              triCount, *solid, 1))
+    if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(points.size()), tris.data(),
+                              areas.data(), triCount, *solid, 1))
         return R::Fail("navigation mesh: rasterisation failed");
 
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
@@ -144,29 +171,38 @@ Result<std::shared_ptr<NavMeshData>> NavMeshData::Build(const NavMeshBuildInput&
         const b2Vec2 h(0.5f * std::fabs(box.size.x), 0.5f * std::fabs(box.size.y));
         const b2Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
         float quad[12];
-        for (int i = 0; i < 4; ++i) ToDetour(box.center + b2Mul(rot, corners[i]), &quad[i * 3]);
+        for (int i = 0; i < 4; ++i)
+            ToDetour(box.center + b2Mul(rot, corners[i]), &quad[i * 3]);
         rcMarkConvexPolyArea(&ctx, quad, 4, FLOOR_MIN, FLOOR_MAX, RC_NULL_AREA, *chf);
     }
     for (const auto& outline : input.obstacleOutlines) {
-        if (outline.size() < 3) continue;
+        if (outline.size() < 3)
+            continue;
         std::vector<float> poly(outline.size() * 3);
-        for (size_t i = 0; i < outline.size(); ++i) ToDetour(outline[i], &poly[i * 3]);
-        rcMarkConvexPolyArea(&ctx, poly.data(), static_cast<int>(outline.size()), FLOOR_MIN, FLOOR_MAX, RC_NULL_AREA,
-                             *chf);
+        for (size_t i = 0; i < outline.size(); ++i)
+            ToDetour(outline[i], &poly[i * 3]);
+        rcMarkConvexPolyArea(&ctx, poly.data(), static_cast<int>(outline.size()), FLOOR_MIN,
+                             FLOOR_MAX, RC_NULL_AREA, *chf);
     }
-    const int erosion = static_cast<int>(std::ceil(std::max(settings.agentRadius, 0.0f) / settings.cellSize));
-    if (erosion > 0 && !rcErodeWalkableArea(&ctx, erosion, *chf)) return R::Fail("navigation mesh: erosion failed");
-    if (!rcBuildDistanceField(&ctx, *chf)) return R::Fail("navigation mesh: distance field failed");
-    if (!rcBuildRegionsMonotone(&ctx, *chf, 0, 4, 400)) return R::Fail("navigation mesh: regions failed");
+    const int erosion =
+        static_cast<int>(std::ceil(std::max(settings.agentRadius, 0.0f) / settings.cellSize));
+    if (erosion > 0 && !rcErodeWalkableArea(&ctx, erosion, *chf))
+        return R::Fail("navigation mesh: erosion failed");
+    if (!rcBuildDistanceField(&ctx, *chf))
+        return R::Fail("navigation mesh: distance field failed");
+    if (!rcBuildRegionsMonotone(&ctx, *chf, 0, 4, 400))
+        return R::Fail("navigation mesh: regions failed");
 
     std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
     const int maxEdge = static_cast<int>(12.0f / settings.cellSize);
-    if (!contours || !rcBuildContours(&ctx, *chf, 1.3f, maxEdge, *contours, RC_CONTOUR_TESS_WALL_EDGES))
+    if (!contours ||
+        !rcBuildContours(&ctx, *chf, 1.3f, maxEdge, *contours, RC_CONTOUR_TESS_WALL_EDGES))
         return R::Fail("navigation mesh: contours failed");
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> pmesh(rcAllocPolyMesh());
     if (!pmesh || !rcBuildPolyMesh(&ctx, *contours, DT_VERTS_PER_POLYGON, *pmesh))
         return R::Fail("navigation mesh: polygons failed");
-    if (pmesh->npolys == 0) return R::Fail("navigation mesh: no walkable area is left around the obstacles");
+    if (pmesh->npolys == 0)
+        return R::Fail("navigation mesh: no walkable area is left around the obstacles");
     for (int i = 0; i < pmesh->npolys; ++i) {
         pmesh->flags[i] = WALK_FLAG;
         pmesh->areas[i] = 0;
@@ -190,18 +226,21 @@ Result<std::shared_ptr<NavMeshData>> NavMeshData::Build(const NavMeshBuildInput&
     params.buildBvTree = true;
     unsigned char* data = nullptr;
     int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return R::Fail("navigation mesh: packing failed");
+    if (!dtCreateNavMeshData(&params, &data, &dataSize))
+        return R::Fail("navigation mesh: packing failed");
 
     std::shared_ptr<NavMeshData> result(new NavMeshData());
     result->_settings = settings;
     result->_polygonCount = pmesh->npolys;
     result->_mesh = dtAllocNavMesh();
     if (!result->_mesh || dtStatusFailed(result->_mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        if (!result->_mesh) dtFree(data);
+        if (!result->_mesh)
+            dtFree(data);
         return R::Fail("navigation mesh: Detour rejected the mesh");
     }
     result->_query = dtAllocNavMeshQuery();
-    if (!result->_query || dtStatusFailed(result->_query->init(result->_mesh, std::max(settings.maxSearchNodes, 64))))
+    if (!result->_query ||
+        dtStatusFailed(result->_query->init(result->_mesh, std::max(settings.maxSearchNodes, 64))))
         return R::Fail("navigation mesh: query set-up failed");
     result->_filter = std::make_unique<dtQueryFilter>();
     result->_filter->setIncludeFlags(WALK_FLAG);
@@ -214,10 +253,12 @@ std::optional<b2Vec2> NavMeshData::SamplePosition(b2Vec2 position, float maxDist
     const float extents[3] = {maxDistance, 1.0f, maxDistance};
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(_query->findNearestPoly(center, extents, _filter.get(), &ref, nearest)) || ref == 0)
+    if (dtStatusFailed(_query->findNearestPoly(center, extents, _filter.get(), &ref, nearest)) ||
+        ref == 0)
         return std::nullopt;
     const b2Vec2 p(nearest[0], nearest[2]);
-    if (b2Distance(p, position) > maxDistance) return std::nullopt;
+    if (b2Distance(p, position) > maxDistance)
+        return std::nullopt;
     return p;
 }
 
@@ -230,26 +271,31 @@ NavMeshPath NavMeshData::CalculatePath(b2Vec2 from, b2Vec2 to, float searchDista
     dtPolyRef startRef = 0, endRef = 0;
     _query->findNearestPoly(start, extents, _filter.get(), &startRef, startOn);
     _query->findNearestPoly(end, extents, _filter.get(), &endRef, endOn);
-    if (startRef == 0 || endRef == 0) return path;
+    if (startRef == 0 || endRef == 0)
+        return path;
 
     dtPolyRef polys[MAX_PATH_POLYS];
     int polyCount = 0;
-    const dtStatus status =
-        _query->findPath(startRef, endRef, startOn, endOn, _filter.get(), polys, &polyCount, MAX_PATH_POLYS);
-    if (dtStatusFailed(status) || polyCount == 0) return path;
+    const dtStatus status = _query->findPath(startRef, endRef, startOn, endOn, _filter.get(), polys,
+                                             &polyCount, MAX_PATH_POLYS);
+    if (dtStatusFailed(status) || polyCount == 0)
+        return path;
 
-    const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[polyCount - 1] != endRef;
+    const bool partial =
+        dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[polyCount - 1] != endRef;
     float goal[3];
     rcVcopy(goal, endOn);
-    if (partial) _query->closestPointOnPoly(polys[polyCount - 1], end, goal, nullptr);
+    if (partial)
+        _query->closestPointOnPoly(polys[polyCount - 1], end, goal, nullptr);
 
     float corners[MAX_CORNERS * 3];
     int cornerCount = 0;
-    if (dtStatusFailed(_query->findStraightPath(startOn, goal, polys, polyCount, corners, nullptr, nullptr,
-                                                &cornerCount, MAX_CORNERS)))
+    if (dtStatusFailed(_query->findStraightPath(startOn, goal, polys, polyCount, corners, nullptr,
+                                                nullptr, &cornerCount, MAX_CORNERS)))
         return path;
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
-    for (int i = 0; i < cornerCount; ++i) path.corners.emplace_back(corners[i * 3], corners[i * 3 + 2]);
+    for (int i = 0; i < cornerCount; ++i)
+        path.corners.emplace_back(corners[i * 3], corners[i * 3 + 2]);
     return path;
 }
 
@@ -258,7 +304,8 @@ std::vector<std::vector<b2Vec2>> NavMeshData::Polygons() const {
     const dtNavMesh* mesh = _mesh;
     for (int t = 0; t < mesh->getMaxTiles(); ++t) {
         const dtMeshTile* tile = mesh->getTile(t);
-        if (!tile || !tile->header) continue;
+        if (!tile || !tile->header)
+            continue;
         for (int i = 0; i < tile->header->polyCount; ++i) {
             const dtPoly& poly = tile->polys[i];
             std::vector<b2Vec2> outline;
@@ -273,8 +320,10 @@ std::vector<std::vector<b2Vec2>> NavMeshData::Polygons() const {
 }
 
 void NavMeshData::Draw(DebugColor color) const {
-    if (!DebugDraw::Enabled()) return;
-    for (const auto& outline : Polygons()) DebugDraw::Polygon(outline, color);
+    if (!DebugDraw::Enabled())
+        return;
+    for (const auto& outline : Polygons())
+        DebugDraw::Polygon(outline, color);
 }
 
 void NavMeshData::DrawPath(const NavMeshPath& path, DebugColor color, float duration) {

@@ -80,7 +80,8 @@ public:
     /// Sends the polygon outlines to `DebugDraw` (nothing without a sink).
     void Draw(DebugColor color = {0, 0.6f, 1, 1}) const;
     /// Sends a path's corners to `DebugDraw` as one open line.
-    static void DrawPath(const NavMeshPath& path, DebugColor color = {1, 0.5f, 0, 1}, float duration = 0.0f);
+    static void DrawPath(const NavMeshPath& path, DebugColor color = {1, 0.5f, 0, 1},
+                         float duration = 0.0f);
 
     dtNavMesh* Mesh() const { return _mesh; }
     dtNavMeshQuery* Query() const { return _query; }

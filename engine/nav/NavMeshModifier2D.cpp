@@ -16,17 +16,20 @@ NavMeshModifier2D::NavMeshModifier2D(NavArea area, Vector2 size, Vector2 offset)
     : _area(area), _size(size), _offset(offset), _order(g_nextOrder++) {}
 
 NavMeshModifier2D::~NavMeshModifier2D() {
-    if (_registered) NavMesh::UnregisterModifier(this);
+    if (_registered)
+        NavMesh::UnregisterModifier(this);
 }
 
 void NavMeshModifier2D::OnEnable() {
-    if (_registered) return;
+    if (_registered)
+        return;
     _registered = true;
     NavMesh::RegisterModifier(this);
 }
 
 void NavMeshModifier2D::OnDisable() {
-    if (!_registered) return;
+    if (!_registered)
+        return;
     _registered = false;
     NavMesh::UnregisterModifier(this);
 }
@@ -38,7 +41,8 @@ std::vector<b2Vec2> NavMeshModifier2D::WorldOutline() const {
         Vector2 offset = _offset;
         if (size.x == 0.0f && size.y == 0.0f) {
             const auto* box = GetComponent<BoxCollider2D>();
-            if (box == nullptr) return {};
+            if (box == nullptr)
+                return {};
             size = box->Size();
             offset = box->Offset();
         }
@@ -50,7 +54,8 @@ std::vector<b2Vec2> NavMeshModifier2D::WorldOutline() const {
     world.reserve(local.size());
     const Transform* t = transform();
     for (const Vector2& p : local) {
-        const Vector3 w = t != nullptr ? t->TransformPoint(Vector3(p.x, p.y, 0.0f)) : Vector3(p.x, p.y, 0.0f);
+        const Vector3 w =
+            t != nullptr ? t->TransformPoint(Vector3(p.x, p.y, 0.0f)) : Vector3(p.x, p.y, 0.0f);
         world.emplace_back(w.x, w.y);
     }
     return world;

@@ -12,9 +12,11 @@ NavMeshSurface2D::~NavMeshSurface2D() = default;
 NavMeshBuildInput NavMeshSurface2D::CollectSources() {
     NavMeshBuildInput input;
     for (const NavMeshModifier2D* m : NavMesh::Modifiers()) {
-        if (m->IgnoreFromBuild() || !m->IsActiveAndEnabled()) continue;
+        if (m->IgnoreFromBuild() || !m->IsActiveAndEnabled())
+            continue;
         std::vector<b2Vec2> outline = m->WorldOutline();
-        if (outline.size() < 3) continue;
+        if (outline.size() < 3)
+            continue;
         if (m->Area() == NavArea::Walkable) {
             input.walkable.push_back(std::move(outline));
         } else {
@@ -43,6 +45,8 @@ Task<void> NavMeshSurface2D::RebuildAsync() {
     co_await WaitUntil([finished] { return *finished; });
 }
 
-void NavMeshSurface2D::CompleteRequests(int count) { _completedRequests += count; }
+void NavMeshSurface2D::CompleteRequests(int count) {
+    _completedRequests += count;
+}
 
 }  // namespace Engine

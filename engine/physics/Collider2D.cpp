@@ -18,29 +18,39 @@ Collider2D::Collider2D() : _order(g_nextOrder++) {}
 
 // Normally OnDisable or OnDestroy has unregistered already; this is the silent fallback.
 Collider2D::~Collider2D() {
-    if (_id >= 0) Physics2D::Unregister(std::exchange(_id, -1), false);
+    if (_id >= 0)
+        Physics2D::Unregister(std::exchange(_id, -1), false);
 }
 
 void Collider2D::OnEnable() {
-    if (_id >= 0) return;
+    if (_id >= 0)
+        return;
     _id = Physics2D::Register(this, Shape(), Pose(), Layer(), _isTrigger, _order);
 }
 
 // Switching a collider off ends its trigger contacts here, with exit callbacks to both sides.
-void Collider2D::OnDisable() { Unregister(); }
+void Collider2D::OnDisable() {
+    Unregister();
+}
 
-void Collider2D::OnDestroy() { Unregister(); }
+void Collider2D::OnDestroy() {
+    Unregister();
+}
 
 void Collider2D::Unregister() {
-    if (_id < 0) return;
+    if (_id < 0)
+        return;
     Physics2D::Unregister(std::exchange(_id, -1), true);
 }
 
-int Collider2D::Layer() const { return gameObject() != nullptr ? std::clamp(gameObject()->Layer(), 0, 31) : 0; }
+int Collider2D::Layer() const {
+    return gameObject() != nullptr ? std::clamp(gameObject()->Layer(), 0, 31) : 0;
+}
 
 void Collider2D::SetIsTrigger(bool isTrigger) {
     _isTrigger = isTrigger;
-    if (_id >= 0) Physics2D::World().SetTrigger(_id, isTrigger);
+    if (_id >= 0)
+        Physics2D::World().SetTrigger(_id, isTrigger);
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
@@ -49,7 +59,8 @@ void Collider2D::SetOffset(Vector2 offset) {
 }
 
 void Collider2D::ShapeChanged() {
-    if (_id >= 0) Physics2D::World().SetShape(_id, Shape());
+    if (_id >= 0)
+        Physics2D::World().SetShape(_id, Shape());
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
@@ -69,7 +80,8 @@ ColliderPose2D Collider2D::Pose() const {
 }
 
 void Collider2D::SyncTransform() {
-    if (_id < 0) return;
+    if (_id < 0)
+        return;
     PhysicsWorld2D& world = Physics2D::World();
     world.SetPose(_id, Pose());
     world.SetLayer(_id, Layer());

@@ -13,16 +13,23 @@ DebugDraw::Sink& CurrentSink() {
 
 }  // namespace
 
-void DebugDraw::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
-
-bool DebugDraw::Enabled() { return static_cast<bool>(CurrentSink()); }
-
-void DebugDraw::Line(b2Vec2 from, b2Vec2 to, DebugColor color, float duration) {
-    if (const Sink& sink = CurrentSink()) sink(DebugLine{from, to, color, duration});
+void DebugDraw::SetSink(Sink sink) {
+    CurrentSink() = std::move(sink);
 }
 
-void DebugDraw::Circle(b2Vec2 center, float radius, int segments, DebugColor color, float duration) {
-    if (!Enabled()) return;
+bool DebugDraw::Enabled() {
+    return static_cast<bool>(CurrentSink());
+}
+
+void DebugDraw::Line(b2Vec2 from, b2Vec2 to, DebugColor color, float duration) {
+    if (const Sink& sink = CurrentSink())
+        sink(DebugLine{from, to, color, duration});
+}
+
+void DebugDraw::Circle(b2Vec2 center, float radius, int segments, DebugColor color,
+                       float duration) {
+    if (!Enabled())
+        return;
     const int n = std::max(segments, 3);
     constexpr float TWO_PI = 6.28318531f;
     b2Vec2 prev = center + b2Vec2(radius, 0.0f);
@@ -35,13 +42,17 @@ void DebugDraw::Circle(b2Vec2 center, float radius, int segments, DebugColor col
 }
 
 void DebugDraw::Polygon(const std::vector<b2Vec2>& points, DebugColor color, float duration) {
-    if (!Enabled() || points.size() < 2) return;
-    for (size_t i = 0; i < points.size(); ++i) Line(points[i], points[(i + 1) % points.size()], color, duration);
+    if (!Enabled() || points.size() < 2)
+        return;
+    for (size_t i = 0; i < points.size(); ++i)
+        Line(points[i], points[(i + 1) % points.size()], color, duration);
 }
 
 void DebugDraw::Polyline(const std::vector<b2Vec2>& points, DebugColor color, float duration) {
-    if (!Enabled()) return;
-    for (size_t i = 1; i < points.size(); ++i) Line(points[i - 1], points[i], color, duration);
+    if (!Enabled())
+        return;
+    for (size_t i = 1; i < points.size(); ++i)
+        Line(points[i - 1], points[i], color, duration);
 }
 
 }  // namespace Engine

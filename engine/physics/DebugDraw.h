@@ -34,11 +34,13 @@ public:
 
     static void Line(b2Vec2 from, b2Vec2 to, DebugColor color, float duration = 0.0f);
     /// A circle as `segments` chords (at least 3).
-    static void Circle(b2Vec2 center, float radius, int segments, DebugColor color, float duration = 0.0f);
+    static void Circle(b2Vec2 center, float radius, int segments, DebugColor color,
+                       float duration = 0.0f);
     /// A closed outline through the points.
     static void Polygon(const std::vector<b2Vec2>& points, DebugColor color, float duration = 0.0f);
     /// An open line through the points (a path).
-    static void Polyline(const std::vector<b2Vec2>& points, DebugColor color, float duration = 0.0f);
+    static void Polyline(const std::vector<b2Vec2>& points, DebugColor color,
+                         float duration = 0.0f);
 };
 
 }  // namespace Engine

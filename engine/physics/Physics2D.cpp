@@ -2,8 +2,8 @@
 
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
-#include "engine/Loop.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
 #include "engine/Ref.h"
 #include "engine/physics/Collider2D.h"
 
@@ -15,8 +15,12 @@ namespace {
 
 constexpr float DEG_TO_RAD = 0.017453292519943295f;
 
-b2Vec2 ToB2(Vector2 v) { return b2Vec2(v.x, v.y); }
-Vector2 FromB2(b2Vec2 v) { return Vector2(v.x, v.y); }
+b2Vec2 ToB2(Vector2 v) {
+    return b2Vec2(v.x, v.y);
+}
+Vector2 FromB2(b2Vec2 v) {
+    return Vector2(v.x, v.y);
+}
 
 struct State {
     PhysicsWorld2D world;
@@ -47,15 +51,19 @@ Collider2D* Lookup(State& state, int id) {
 void Deliver(State& state, Contact contact, int self, int other) {
     Collider2D* mine = Lookup(state, self);
     Collider2D* theirs = Lookup(state, other);
-    if (mine == nullptr || theirs == nullptr || mine->gameObject() == nullptr) return;
+    if (mine == nullptr || theirs == nullptr || mine->gameObject() == nullptr)
+        return;
     std::vector<Ref<Component>> targets;
-    for (Component* c : mine->gameObject()->GetComponents<Component>()) targets.emplace_back(c);
+    for (Component* c : mine->gameObject()->GetComponents<Component>())
+        targets.emplace_back(c);
     const Ref<Collider2D> otherRef(theirs);
     for (const Ref<Component>& target : targets) {
         Component* c = target.Get();
         Collider2D* o = otherRef.Get();
-        if (c == nullptr) continue;
-        if (o == nullptr) return;
+        if (c == nullptr)
+            continue;
+        if (o == nullptr)
+            return;
         try {
             if (contact == Contact::Enter) {
                 c->OnTriggerEnter2D(*o);
@@ -63,11 +71,13 @@ void Deliver(State& state, Contact contact, int self, int other) {
                 c->OnTriggerExit2D(*o);
             }
         } catch (const std::exception& e) {
-            Log::Exception(std::string(contact == Contact::Enter ? "OnTriggerEnter2D" : "OnTriggerExit2D") + " of " +
-                           c->Name() + " failed: " + e.what());
+            Log::Exception(
+                std::string(contact == Contact::Enter ? "OnTriggerEnter2D" : "OnTriggerExit2D") +
+                " of " + c->Name() + " failed: " + e.what());
         } catch (...) {
-            Log::Exception(std::string(contact == Contact::Enter ? "OnTriggerEnter2D" : "OnTriggerExit2D") + " of " +
-                           c->Name() + " failed");
+            Log::Exception(
+                std::string(contact == Contact::Enter ? "OnTriggerEnter2D" : "OnTriggerExit2D") +
+                " of " + c->Name() + " failed");
         }
     }
 }
@@ -78,23 +88,31 @@ std::vector<Collider2D*> ToColliders(const Ids& ids) {
     std::vector<Collider2D*> out;
     out.reserve(ids.size());
     for (int id : ids) {
-        if (Collider2D* c = Lookup(state, id)) out.push_back(c);
+        if (Collider2D* c = Lookup(state, id))
+            out.push_back(c);
     }
     return out;
 }
 
 }  // namespace
 
-PhysicsWorld2D& Physics2D::World() { return Current().world; }
+PhysicsWorld2D& Physics2D::World() {
+    return Current().world;
+}
 
-Collider2D* Physics2D::ColliderOf(int physicsId) { return Lookup(Current(), physicsId); }
+Collider2D* Physics2D::ColliderOf(int physicsId) {
+    return Lookup(Current(), physicsId);
+}
 
-int Physics2D::Register(Collider2D* collider, const ColliderShape2D& shape, const ColliderPose2D& pose, int layer,
-                        bool isTrigger, std::uint64_t order) {
+int Physics2D::Register(Collider2D* collider, const ColliderShape2D& shape,
+                        const ColliderPose2D& pose, int layer, bool isTrigger,
+                        std::uint64_t order) {
     State& state = Current();
-    const int id = state.world.Create(shape, pose, layer, isTrigger,
-                                      reinterpret_cast<std::uintptr_t>(collider->gameObject()), order);
-    if (id >= static_cast<int>(state.colliders.size())) state.colliders.resize(id + 1, nullptr);
+    const int id =
+        state.world.Create(shape, pose, layer, isTrigger,
+                           reinterpret_cast<std::uintptr_t>(collider->gameObject()), order);
+    if (id >= static_cast<int>(state.colliders.size()))
+        state.colliders.resize(id + 1, nullptr);
     state.colliders[id] = collider;
     EnsureAttached();
     return id;
@@ -102,34 +120,44 @@ int Physics2D::Register(Collider2D* collider, const ColliderShape2D& shape, cons
 
 void Physics2D::EnsureAttached() {
     State& state = Current();
-    if (state.phase.Connected()) return;
-    if (Loop* loop = Loop::Current()) state.phase = loop->AddSystem(Phase::Physics, [] { Physics2D::Step(); }, 0, "physics");
+    if (state.phase.Connected())
+        return;
+    if (Loop* loop = Loop::Current())
+        state.phase = loop->AddSystem(
+            Phase::Physics, [] { Physics2D::Step(); }, 0, "physics");
 }
 
 void Physics2D::Unregister(int physicsId, bool notify) {
     State& state = Current();
-    if (Lookup(state, physicsId) == nullptr) return;
+    if (Lookup(state, physicsId) == nullptr)
+        return;
     // With `notify`, exits are delivered while the collider is still known by its slot.
-    if (!notify) state.colliders[physicsId] = nullptr;
+    if (!notify)
+        state.colliders[physicsId] = nullptr;
     state.world.Destroy(physicsId);
     state.colliders[physicsId] = nullptr;
 }
 
-std::vector<Collider2D*> Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, std::uint32_t layerMask) {
-    return ToColliders(Current().world.OverlapBox(ToB2(point), ToB2(size), angle * DEG_TO_RAD, layerMask));
+std::vector<Collider2D*> Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle,
+                                               std::uint32_t layerMask) {
+    return ToColliders(
+        Current().world.OverlapBox(ToB2(point), ToB2(size), angle * DEG_TO_RAD, layerMask));
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircle(Vector2 point, float radius, std::uint32_t layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapCircle(Vector2 point, float radius,
+                                                  std::uint32_t layerMask) {
     return ToColliders(Current().world.OverlapCircle(ToB2(point), radius, layerMask));
 }
 
-std::vector<RaycastHit2D> Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
-                                                std::uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                                float distance, std::uint32_t layerMask) {
     State& state = Current();
     std::vector<RaycastHit2D> out;
-    for (const CastHit2D& hit : state.world.CircleCast(ToB2(origin), radius, ToB2(direction), distance, layerMask)) {
+    for (const CastHit2D& hit :
+         state.world.CircleCast(ToB2(origin), radius, ToB2(direction), distance, layerMask)) {
         Collider2D* c = Lookup(state, hit.collider);
-        if (c == nullptr) continue;
+        if (c == nullptr)
+            continue;
         out.push_back({c, FromB2(hit.point), FromB2(hit.normal), hit.distance, hit.fraction});
     }
     return out;
@@ -138,7 +166,8 @@ std::vector<RaycastHit2D> Physics2D::CircleCast(Vector2 origin, float radius, Ve
 void Physics2D::SyncTransforms() {
     State& state = Current();
     for (Collider2D* c : state.colliders) {
-        if (c != nullptr) c->SyncTransform();
+        if (c != nullptr)
+            c->SyncTransform();
     }
 }
 
@@ -147,6 +176,8 @@ void Physics2D::Step() {
     Current().world.Step();
 }
 
-void Physics2D::DrawColliders() { Current().world.DrawColliders(); }
+void Physics2D::DrawColliders() {
+    Current().world.DrawColliders();
+}
 
 }  // namespace Engine

@@ -40,10 +40,12 @@ public:
     static std::vector<Collider2D*> OverlapBox(Vector2 point, Vector2 size, float angle,
                                                std::uint32_t layerMask = ALL_LAYERS);
     /// Colliders overlapping or touching a circle.
-    static std::vector<Collider2D*> OverlapCircle(Vector2 point, float radius, std::uint32_t layerMask = ALL_LAYERS);
+    static std::vector<Collider2D*> OverlapCircle(Vector2 point, float radius,
+                                                  std::uint32_t layerMask = ALL_LAYERS);
     /// Every collider a circle touches moving from `origin` along `direction` for `distance`
     /// world units (0: only where it stands), the ones it starts inside included.
-    static std::vector<RaycastHit2D> CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+    static std::vector<RaycastHit2D> CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                                float distance,
                                                 std::uint32_t layerMask = ALL_LAYERS);
 
     /// Moves every collider to its object's transform and layer now.
@@ -63,8 +65,8 @@ public:
 
 private:
     friend class Collider2D;
-    static int Register(Collider2D* collider, const ColliderShape2D& shape, const ColliderPose2D& pose, int layer,
-                        bool isTrigger, std::uint64_t order);
+    static int Register(Collider2D* collider, const ColliderShape2D& shape,
+                        const ColliderPose2D& pose, int layer, bool isTrigger, std::uint64_t order);
     /// `notify` false drops the collider's contacts without callbacks (it is being torn down).
     static void Unregister(int physicsId, bool notify);
 };

@@ -26,7 +26,8 @@ namespace Engine {
 
 enum class ColliderShapeKind { Box, Circle };
 
-/// A collider's shape in its object's space: a box (offset, full size) or a circle (offset, radius).
+/// A collider's shape in its object's space: a box (offset, full size) or a circle (offset,
+/// radius).
 struct ColliderShape2D {
     ColliderShapeKind kind = ColliderShapeKind::Box;
     b2Vec2 offset{0.0f, 0.0f};
@@ -91,7 +92,8 @@ public:
 
     /// Colliders overlapping (or touching) a box of full `size` centred on `center`, turned by
     /// `angle` radians; only layers whose bit is set in `layerMask`.
-    std::vector<int> OverlapBox(b2Vec2 center, b2Vec2 size, float angle, std::uint32_t layerMask) const;
+    std::vector<int> OverlapBox(b2Vec2 center, b2Vec2 size, float angle,
+                                std::uint32_t layerMask) const;
     /// Colliders overlapping (or touching) a circle.
     std::vector<int> OverlapCircle(b2Vec2 center, float radius, std::uint32_t layerMask) const;
     /// Every collider that a circle moving from `origin` along `direction` for `distance` world
@@ -132,7 +134,9 @@ private:
         bool operator<(const Pair& o) const {
             return lowOrder != o.lowOrder ? lowOrder < o.lowOrder : highOrder < o.highOrder;
         }
-        bool operator==(const Pair& o) const { return lowOrder == o.lowOrder && highOrder == o.highOrder; }
+        bool operator==(const Pair& o) const {
+            return lowOrder == o.lowOrder && highOrder == o.highOrder;
+        }
     };
 
     const b2Shape& ShapeOf(const Slot& s) const;

@@ -3,7 +3,8 @@
 namespace TamselFramework::Ads {
 
 AdContainer::AdContainer(std::shared_ptr<IMobileAdsSdk> sdk, MainThreadPost post)
-    : _sdk(std::move(sdk)), _post(post ? std::move(post) : MainThreadPost([](std::function<void()> f) { f(); })) {}
+    : _sdk(std::move(sdk)),
+      _post(post ? std::move(post) : MainThreadPost([](std::function<void()> f) { f(); })) {}
 
 void AdContainer::Initialize(bool isAdsRemoved) {
     _isAdsRemoved = isAdsRemoved;
@@ -11,7 +12,8 @@ void AdContainer::Initialize(bool isAdsRemoved) {
         _isInited = true;
         return;
     }
-    if (UnitId().empty()) return;
+    if (UnitId().empty())
+        return;
     ReleaseAd();
     LoadAd();
     _isInited = true;

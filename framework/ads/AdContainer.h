@@ -42,7 +42,8 @@ protected:
 
     /// Wraps a service callback so that its body runs on the main thread.
     template <typename... Args>
-    std::function<void(Args...)> OnMain(std::type_identity_t<std::function<void(Args...)>> body) const {
+    std::function<void(Args...)> OnMain(
+        std::type_identity_t<std::function<void(Args...)>> body) const {
         return [post = _post, body = std::move(body)](Args... args) {
             post([body, args...] { body(args...); });
         };

@@ -14,7 +14,8 @@ std::shared_ptr<IMobileAdsSdk> g_sdk;
 
 std::shared_ptr<IMobileAdsSdk> CurrentSdk() {
     std::lock_guard lock(g_sdkMutex);
-    if (!g_sdk) g_sdk = std::make_shared<HeadlessMobileAdsSdk>();
+    if (!g_sdk)
+        g_sdk = std::make_shared<HeadlessMobileAdsSdk>();
     return g_sdk;
 }
 
@@ -22,14 +23,18 @@ std::shared_ptr<IMobileAdsSdk> CurrentSdk() {
 
 AdsManager::AdsManager() : _alive(std::make_shared<std::atomic<bool>>(true)) {}
 
-AdsManager::~AdsManager() { _alive->store(false); }
+AdsManager::~AdsManager() {
+    _alive->store(false);
+}
 
 void AdsManager::SetSdk(std::shared_ptr<IMobileAdsSdk> sdk) {
     std::lock_guard lock(g_sdkMutex);
     g_sdk = std::move(sdk);
 }
 
-void AdsManager::OnDestroy() { _alive->store(false); }
+void AdsManager::OnDestroy() {
+    _alive->store(false);
+}
 
 AdContainer::MainThreadPost AdsManager::MakePost() const {
     // Copied onto the service's threads: it holds only the queue and a shared liveness flag.
@@ -39,7 +44,8 @@ AdContainer::MainThreadPost AdsManager::MakePost() const {
 }
 
 void AdsManager::Initialize(bool isAdsRemoved) {
-    if (_isInitialized) return;
+    if (_isInitialized)
+        return;
     _sdk = CurrentSdk();
     auto post = MakePost();
     _rewardedAd = std::make_unique<RewardedAdContainer>(_sdk, post);
@@ -59,7 +65,8 @@ void AdsManager::Initialize(bool isAdsRemoved) {
 void AdsManager::ShowRewardedAd(std::function<void(bool)> inCallback) {
     if (!_isInitialized) {
         Engine::Log::Error("[ AdsManager ] ShowRewardedAd -> _isInitialized is false.");
-        if (inCallback) inCallback(false);
+        if (inCallback)
+            inCallback(false);
         return;
     }
     _rewardedAd->Show(std::move(inCallback));

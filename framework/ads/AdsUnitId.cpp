@@ -27,12 +27,14 @@ bool IsService() {
 std::shared_ptr<const AdsUnitId> AdsUnitId::Instance() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.instance) return state.instance;
+    if (state.instance)
+        return state.instance;
     auto parsed = Engine::Settings::Load<AdsUnitId>(SettingsAssetName);
     if (parsed) {
         state.instance = std::make_shared<const AdsUnitId>(std::move(parsed).Value());
     } else {
-        Engine::Log::Warning("[ AdsUnitId ] no ad units: the settings asset \"AdsUnitId\" could not be loaded");
+        Engine::Log::Warning(
+            "[ AdsUnitId ] no ad units: the settings asset \"AdsUnitId\" could not be loaded");
         state.instance = std::make_shared<const AdsUnitId>();
     }
     return state.instance;

@@ -5,19 +5,23 @@
 
 namespace TamselFramework::Ads {
 
-BannerAdContainer::BannerAdContainer(std::shared_ptr<IMobileAdsSdk> sdk, MainThreadPost post, ScreenQuery screen)
+BannerAdContainer::BannerAdContainer(std::shared_ptr<IMobileAdsSdk> sdk, MainThreadPost post,
+                                     ScreenQuery screen)
     : AdContainer(std::move(sdk), std::move(post)), _screen(std::move(screen)) {
     if (!_screen) {
         _screen = [] {
             const auto& screen = Engine::Platform::Screen();
-            auto orientation = screen.Orientation() == Engine::ScreenOrientation::Portrait ? ScreenOrientation::Portrait
-                                                                                          : ScreenOrientation::Landscape;
+            auto orientation = screen.Orientation() == Engine::ScreenOrientation::Portrait
+                                   ? ScreenOrientation::Portrait
+                                   : ScreenOrientation::Landscape;
             return std::pair{orientation, screen.Width()};
         };
     }
 }
 
-std::string BannerAdContainer::UnitId() const { return AdsUnitId::BannerUnitAd().aos; }
+std::string BannerAdContainer::UnitId() const {
+    return AdsUnitId::BannerUnitAd().aos;
+}
 
 void BannerAdContainer::ReleaseAd() {
     if (_bannerAd) {
@@ -33,7 +37,8 @@ void BannerAdContainer::LoadBannerAd() {
 }
 
 void BannerAdContainer::Show(ShowCallback) {
-    if (!_isInited || !_bannerAd || _isAdsRemoved) return;
+    if (!_isInited || !_bannerAd || _isAdsRemoved)
+        return;
     _bannerAd->LoadAd(AdRequest{});
 }
 

@@ -16,7 +16,8 @@ public:
     /// default the platform's screen.
     using ScreenQuery = std::function<std::pair<ScreenOrientation, int>()>;
 
-    BannerAdContainer(std::shared_ptr<IMobileAdsSdk> sdk, MainThreadPost post, ScreenQuery screen = {});
+    BannerAdContainer(std::shared_ptr<IMobileAdsSdk> sdk, MainThreadPost post,
+                      ScreenQuery screen = {});
 
     /// Requests an ad for the view; the callback is not used.
     void Show(ShowCallback inCallback) override;

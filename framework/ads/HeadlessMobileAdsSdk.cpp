@@ -7,22 +7,28 @@ namespace TamselFramework::Ads {
 // -- full-screen ads ---------------------------------------------------------------------------
 
 void HeadlessFullScreenAd::RaisePaid(const AdValue& value) {
-    if (auto handler = Handlers().Paid) handler(value);
+    if (auto handler = Handlers().Paid)
+        handler(value);
 }
 void HeadlessFullScreenAd::RaiseImpressionRecorded() {
-    if (auto handler = Handlers().ImpressionRecorded) handler();
+    if (auto handler = Handlers().ImpressionRecorded)
+        handler();
 }
 void HeadlessFullScreenAd::RaiseClicked() {
-    if (auto handler = Handlers().Clicked) handler();
+    if (auto handler = Handlers().Clicked)
+        handler();
 }
 void HeadlessFullScreenAd::RaiseOpened() {
-    if (auto handler = Handlers().FullScreenContentOpened) handler();
+    if (auto handler = Handlers().FullScreenContentOpened)
+        handler();
 }
 void HeadlessFullScreenAd::RaiseClosed() {
-    if (auto handler = Handlers().FullScreenContentClosed) handler();
+    if (auto handler = Handlers().FullScreenContentClosed)
+        handler();
 }
 void HeadlessFullScreenAd::RaiseFailedToOpen(const AdError& error) {
-    if (auto handler = Handlers().FullScreenContentFailed) handler(error);
+    if (auto handler = Handlers().FullScreenContentFailed)
+        handler(error);
 }
 
 void HeadlessFullScreenAd::SetCanShow(bool canShow) {
@@ -60,17 +66,20 @@ FullScreenAdEvents HeadlessFullScreenAd::Handlers() const {
 
 void HeadlessRewardedAd::Show(std::function<void(const Reward&)> onReward) {
     MarkShown();
-    if (!AutoPlay()) return;
+    if (!AutoPlay())
+        return;
     RaiseOpened();
     RaiseImpressionRecorded();
     RaisePaid(AdValue{0, "USD"});
-    if (onReward) onReward(Reward{"reward", 1});
+    if (onReward)
+        onReward(Reward{"reward", 1});
     RaiseClosed();
 }
 
 void HeadlessInterstitialAd::Show() {
     MarkShown();
-    if (!AutoPlay()) return;
+    if (!AutoPlay())
+        return;
     RaiseOpened();
     RaiseImpressionRecorded();
     RaiseClosed();
@@ -106,10 +115,12 @@ void HeadlessMobileAdsSdk::Initialize(std::function<void()> onComplete) {
             return;
         }
     }
-    if (onComplete) onComplete();
+    if (onComplete)
+        onComplete();
 }
 
-void HeadlessMobileAdsSdk::LoadRewardedAd(const std::string& unitId, const AdRequest&, RewardedLoaded onLoaded) {
+void HeadlessMobileAdsSdk::LoadRewardedAd(const std::string& unitId, const AdRequest&,
+                                          RewardedLoaded onLoaded) {
     {
         std::lock_guard lock(_mutex);
         _rewardedLoads.push_back(unitId);
@@ -118,7 +129,8 @@ void HeadlessMobileAdsSdk::LoadRewardedAd(const std::string& unitId, const AdReq
             return;
         }
     }
-    if (onLoaded) onLoaded(std::make_shared<HeadlessRewardedAd>(unitId, true), std::nullopt);
+    if (onLoaded)
+        onLoaded(std::make_shared<HeadlessRewardedAd>(unitId, true), std::nullopt);
 }
 
 void HeadlessMobileAdsSdk::LoadInterstitialAd(const std::string& unitId, const AdRequest&,
@@ -131,7 +143,8 @@ void HeadlessMobileAdsSdk::LoadInterstitialAd(const std::string& unitId, const A
             return;
         }
     }
-    if (onLoaded) onLoaded(std::make_shared<HeadlessInterstitialAd>(unitId, true), std::nullopt);
+    if (onLoaded)
+        onLoaded(std::make_shared<HeadlessInterstitialAd>(unitId, true), std::nullopt);
 }
 
 AdSize HeadlessMobileAdsSdk::AnchoredAdaptiveBannerSize(ScreenOrientation orientation, int width) {
@@ -140,7 +153,8 @@ AdSize HeadlessMobileAdsSdk::AnchoredAdaptiveBannerSize(ScreenOrientation orient
     return AdSize{width, std::max(50, height)};
 }
 
-std::shared_ptr<IBannerView> HeadlessMobileAdsSdk::CreateBannerView(const std::string& unitId, AdSize size,
+std::shared_ptr<IBannerView> HeadlessMobileAdsSdk::CreateBannerView(const std::string& unitId,
+                                                                    AdSize size,
                                                                     AdPosition position) {
     auto banner = std::make_shared<HeadlessBannerView>(unitId, size, position);
     std::lock_guard lock(_mutex);
@@ -155,7 +169,8 @@ bool HeadlessMobileAdsSdk::CompleteInitialization() {
         onComplete = std::move(_pendingInitialization);
         _pendingInitialization = nullptr;
     }
-    if (!onComplete) return false;
+    if (!onComplete)
+        return false;
     onComplete();
     return true;
 }
@@ -164,12 +179,14 @@ std::shared_ptr<HeadlessRewardedAd> HeadlessMobileAdsSdk::CompleteRewardedLoad()
     PendingRewarded pending;
     {
         std::lock_guard lock(_mutex);
-        if (_pendingRewarded.empty()) return nullptr;
+        if (_pendingRewarded.empty())
+            return nullptr;
         pending = std::move(_pendingRewarded.front());
         _pendingRewarded.pop_front();
     }
     auto ad = std::make_shared<HeadlessRewardedAd>(pending.unitId, false);
-    if (pending.onLoaded) pending.onLoaded(ad, std::nullopt);
+    if (pending.onLoaded)
+        pending.onLoaded(ad, std::nullopt);
     return ad;
 }
 
@@ -177,11 +194,13 @@ bool HeadlessMobileAdsSdk::FailRewardedLoad(const AdError& error) {
     PendingRewarded pending;
     {
         std::lock_guard lock(_mutex);
-        if (_pendingRewarded.empty()) return false;
+        if (_pendingRewarded.empty())
+            return false;
         pending = std::move(_pendingRewarded.front());
         _pendingRewarded.pop_front();
     }
-    if (pending.onLoaded) pending.onLoaded(nullptr, error);
+    if (pending.onLoaded)
+        pending.onLoaded(nullptr, error);
     return true;
 }
 
@@ -189,12 +208,14 @@ std::shared_ptr<HeadlessInterstitialAd> HeadlessMobileAdsSdk::CompleteInterstiti
     PendingInterstitial pending;
     {
         std::lock_guard lock(_mutex);
-        if (_pendingInterstitial.empty()) return nullptr;
+        if (_pendingInterstitial.empty())
+            return nullptr;
         pending = std::move(_pendingInterstitial.front());
         _pendingInterstitial.pop_front();
     }
     auto ad = std::make_shared<HeadlessInterstitialAd>(pending.unitId, false);
-    if (pending.onLoaded) pending.onLoaded(ad, std::nullopt);
+    if (pending.onLoaded)
+        pending.onLoaded(ad, std::nullopt);
     return ad;
 }
 
@@ -202,11 +223,13 @@ bool HeadlessMobileAdsSdk::FailInterstitialLoad(const AdError& error) {
     PendingInterstitial pending;
     {
         std::lock_guard lock(_mutex);
-        if (_pendingInterstitial.empty()) return false;
+        if (_pendingInterstitial.empty())
+            return false;
         pending = std::move(_pendingInterstitial.front());
         _pendingInterstitial.pop_front();
     }
-    if (pending.onLoaded) pending.onLoaded(nullptr, error);
+    if (pending.onLoaded)
+        pending.onLoaded(nullptr, error);
     return true;
 }
 

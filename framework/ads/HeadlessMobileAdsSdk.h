@@ -16,7 +16,8 @@ namespace TamselFramework::Ads {
 /// Shared by the headless rewarded and interstitial ads.
 class HeadlessFullScreenAd {
 public:
-    HeadlessFullScreenAd(std::string unitId, bool autoPlay) : _unitId(std::move(unitId)), _autoPlay(autoPlay) {}
+    HeadlessFullScreenAd(std::string unitId, bool autoPlay)
+        : _unitId(std::move(unitId)), _autoPlay(autoPlay) {}
 
     void RaisePaid(const AdValue& value);
     void RaiseImpressionRecorded();
@@ -96,10 +97,13 @@ public:
     explicit HeadlessMobileAdsSdk(bool autoRespond = true) : _autoRespond(autoRespond) {}
 
     void Initialize(std::function<void()> onComplete) override;
-    void LoadRewardedAd(const std::string& unitId, const AdRequest& request, RewardedLoaded onLoaded) override;
-    void LoadInterstitialAd(const std::string& unitId, const AdRequest& request, InterstitialLoaded onLoaded) override;
+    void LoadRewardedAd(const std::string& unitId, const AdRequest& request,
+                        RewardedLoaded onLoaded) override;
+    void LoadInterstitialAd(const std::string& unitId, const AdRequest& request,
+                            InterstitialLoaded onLoaded) override;
     AdSize AnchoredAdaptiveBannerSize(ScreenOrientation orientation, int width) override;
-    std::shared_ptr<IBannerView> CreateBannerView(const std::string& unitId, AdSize size, AdPosition position) override;
+    std::shared_ptr<IBannerView> CreateBannerView(const std::string& unitId, AdSize size,
+                                                  AdPosition position) override;
 
     // Scripting, for a service created without autoRespond. Callable from any thread.
     /// Completes a pending initialisation; false when none is pending.

@@ -76,12 +76,15 @@ public:
 
 class IMobileAdsSdk {
 public:
-    using RewardedLoaded = std::function<void(std::shared_ptr<IRewardedAd> ad, std::optional<AdError> error)>;
-    using InterstitialLoaded = std::function<void(std::shared_ptr<IInterstitialAd> ad, std::optional<AdError> error)>;
+    using RewardedLoaded =
+        std::function<void(std::shared_ptr<IRewardedAd> ad, std::optional<AdError> error)>;
+    using InterstitialLoaded =
+        std::function<void(std::shared_ptr<IInterstitialAd> ad, std::optional<AdError> error)>;
 
     virtual ~IMobileAdsSdk() = default;
     virtual void Initialize(std::function<void()> onComplete) = 0;
-    virtual void LoadRewardedAd(const std::string& unitId, const AdRequest& request, RewardedLoaded onLoaded) = 0;
+    virtual void LoadRewardedAd(const std::string& unitId, const AdRequest& request,
+                                RewardedLoaded onLoaded) = 0;
     virtual void LoadInterstitialAd(const std::string& unitId, const AdRequest& request,
                                     InterstitialLoaded onLoaded) = 0;
     /// The anchored adaptive banner size for `orientation` at `width`.

@@ -5,19 +5,24 @@
 
 namespace TamselFramework::Ads {
 
-std::string InterstitialAdContainer::UnitId() const { return AdsUnitId::InterstitialUnitAd().aos; }
+std::string InterstitialAdContainer::UnitId() const {
+    return AdsUnitId::InterstitialUnitAd().aos;
+}
 
 void InterstitialAdContainer::LoadInterstitialAd() {
     uint64_t serial = ++_loadSerial;
     auto onLoaded = OnMain<std::shared_ptr<IInterstitialAd>, std::optional<AdError>>(
         [this, serial](std::shared_ptr<IInterstitialAd> ad, std::optional<AdError> error) {
-            if (serial != _loadSerial) return;
+            if (serial != _loadSerial)
+                return;
             if (!ad || error) {
-                Engine::Log::Error("[ AdsManager ] interstitial ad failed to load an ad with error : " +
-                                   (error ? error->Message : std::string()));
+                Engine::Log::Error(
+                    "[ AdsManager ] interstitial ad failed to load an ad with error : " +
+                    (error ? error->Message : std::string()));
                 return;
             }
-            Engine::Log::Info("[ AdsManager ] Interstitial ad loaded with response : " + ad->GetResponseInfo());
+            Engine::Log::Info("[ AdsManager ] Interstitial ad loaded with response : " +
+                              ad->GetResponseInfo());
             _interstitialAd = ad;
             RegisterReloadHandler(ad);
         });
@@ -29,15 +34,18 @@ void InterstitialAdContainer::RegisterReloadHandler(const std::shared_ptr<IInter
     auto current = [this, key] { return _interstitialAd.get() == key; };
     FullScreenAdEvents events;
     events.FullScreenContentClosed = OnMain<>([this, current] {
-        if (!current()) return;
+        if (!current())
+            return;
         Engine::Log::Info("[ AdsManager ] Interstitial Ad full screen content closed.");
         ReleaseAd();
         LoadInterstitialAd();
     });
     events.FullScreenContentFailed = OnMain<const AdError&>([this, current](const AdError& error) {
-        if (!current()) return;
-        Engine::Log::Error("[ AdsManager ] Interstitial ad failed to open full screen content with error : " +
-                           error.Message);
+        if (!current())
+            return;
+        Engine::Log::Error(
+            "[ AdsManager ] Interstitial ad failed to open full screen content with error : " +
+            error.Message);
         ReleaseAd();
         LoadInterstitialAd();
     });
@@ -46,15 +54,18 @@ void InterstitialAdContainer::RegisterReloadHandler(const std::shared_ptr<IInter
 
 void InterstitialAdContainer::ReleaseAd() {
     // A shown ad is spent; dropping it also silences its late events.
-    if (!_interstitialAd) return;
+    if (!_interstitialAd)
+        return;
     _interstitialAd->Destroy();
     _interstitialAd.reset();
 }
 
 void InterstitialAdContainer::Show(ShowCallback inCallback) {
-    if (!_isInited) return;
+    if (!_isInited)
+        return;
     if (_isAdsRemoved) {
-        if (inCallback) inCallback(true);
+        if (inCallback)
+            inCallback(true);
         return;
     }
     if (!_interstitialAd || !_interstitialAd->CanShowAd()) {

@@ -20,8 +20,9 @@ constexpr const char* AD_IMPRESSION = "ad_impression";
 std::map<std::string, std::string> LoadTokenResource() {
     auto loaded = Engine::Settings::Load<AdjustEventTokens>(AdjustManager::TOKENS_RESOURCE);
     if (!loaded) {
-        Engine::Log::Error(std::string("[ AdjustManager ] no attribution events: the settings asset \"") +
-                           AdjustManager::TOKENS_RESOURCE + "\" could not be loaded");
+        Engine::Log::Error(
+            std::string("[ AdjustManager ] no attribution events: the settings asset \"") +
+            AdjustManager::TOKENS_RESOURCE + "\" could not be loaded");
         return {};
     }
     return std::move(loaded).Value().tokens;
@@ -35,11 +36,13 @@ const std::vector<std::string>& AdjustManager::EventNames() {
         for (const char* kind : {"enter", "lose"}) {
             for (int stage = 1; stage <= 3; ++stage) {
                 for (int wave = 1; wave <= 15; ++wave) {
-                    list.push_back(std::to_string(stage) + "stage_" + std::to_string(wave) + "wave_" + kind);
+                    list.push_back(std::to_string(stage) + "stage_" + std::to_string(wave) +
+                                   "wave_" + kind);
                 }
             }
         }
-        for (int group = 1; group <= 4; ++group) list.push_back("tutorial_" + std::to_string(group) + "_clear");
+        for (int group = 1; group <= 4; ++group)
+            list.push_back("tutorial_" + std::to_string(group) + "_clear");
         list.insert(list.end(), {"signin", "signup", AD_IMPRESSION});
         return list;
     }();
@@ -47,9 +50,11 @@ const std::vector<std::string>& AdjustManager::EventNames() {
 }
 
 bool AdjustManager::IsValidToken(std::string_view token) {
-    if (token.size() != 6) return false;
+    if (token.size() != 6)
+        return false;
     for (char c : token) {
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
     }
     return true;
 }
@@ -74,11 +79,13 @@ void AdjustManager::LoadTokens(const std::map<std::string, std::string>& tokens)
         }
         const auto& token = it->second;
         if (!IsValidToken(token)) {
-            Engine::Log::Error("[ AdjustManager ] the token of event " + name + " is not six lower-case letters or digits");
+            Engine::Log::Error("[ AdjustManager ] the token of event " + name +
+                               " is not six lower-case letters or digits");
             continue;
         }
         if (!seen.insert(token).second) {
-            Engine::Log::Error("[ AdjustManager ] the token of event " + name + " is shared with another event");
+            Engine::Log::Error("[ AdjustManager ] the token of event " + name +
+                               " is shared with another event");
         }
         _adjustMap.emplace(name, token);
     }
@@ -93,7 +100,9 @@ void AdjustManager::SetSdk(std::shared_ptr<IAdjustSdk> sdk) {
     _sdk = sdk ? std::move(sdk) : std::make_shared<HeadlessAdjustSdk>();
 }
 
-bool AdjustManager::HasEvent(std::string_view key) const { return _adjustMap.count(std::string(key)) > 0; }
+bool AdjustManager::HasEvent(std::string_view key) const {
+    return _adjustMap.count(std::string(key)) > 0;
+}
 
 void AdjustManager::ReRequestAdsImpressionEvent(std::string_view key) {
     auto it = _adjustMap.find(std::string(key));
@@ -104,7 +113,9 @@ void AdjustManager::ReRequestAdsImpressionEvent(std::string_view key) {
     _sdk->TrackEvent(AdjustEvent{it->second});
 }
 
-void AdjustManager::RequestAdsImpressionEvent() { ReRequestAdsImpressionEvent(AD_IMPRESSION); }
+void AdjustManager::RequestAdsImpressionEvent() {
+    ReRequestAdsImpressionEvent(AD_IMPRESSION);
+}
 
 void AdjustManager::Initialize() {
     // Finds or makes the ads component without initialising advertising.

@@ -9,7 +9,8 @@ struct AirBridgeManager::Hook {
     Engine::Connection impression;
 };
 
-AirBridgeManager::AirBridgeManager() : _sdk(std::make_shared<HeadlessAirBridgeSdk>()), _hook(std::make_unique<Hook>()) {}
+AirBridgeManager::AirBridgeManager()
+    : _sdk(std::make_shared<HeadlessAirBridgeSdk>()), _hook(std::make_unique<Hook>()) {}
 
 AirBridgeManager::~AirBridgeManager() = default;
 
@@ -19,7 +20,9 @@ void AirBridgeManager::Initialize() {
     _hook->impression = ads.ImpressionAction.Connect([this] { RequestAdsImpressionEvent(); });
 }
 
-void AirBridgeManager::RequestAdsImpressionEvent() { _sdk->TrackEvent(AirBridgeEvent{AirBridgeCategory::AD_IMPRESSION}); }
+void AirBridgeManager::RequestAdsImpressionEvent() {
+    _sdk->TrackEvent(AirBridgeEvent{AirBridgeCategory::AD_IMPRESSION});
+}
 
 void AirBridgeManager::SetSdk(std::shared_ptr<IAirBridgeSdk> sdk) {
     _sdk = sdk ? std::move(sdk) : std::make_shared<HeadlessAirBridgeSdk>();

@@ -26,33 +26,54 @@ std::shared_ptr<const BuildSetting> Current() {
 template <typename E>
 std::string_view NameOf(E value) {
     for (const auto& [name, member] : Engine::EnumNames<E>::VALUES) {
-        if (member == value) return name;
+        if (member == value)
+            return name;
     }
     return "?";
 }
 
 }  // namespace
 
-Engine::Result<std::shared_ptr<const BuildSetting>> BuildSetting::Instance() { return Asset().Get(); }
+Engine::Result<std::shared_ptr<const BuildSetting>> BuildSetting::Instance() {
+    return Asset().Get();
+}
 
-BuildSetting::EDeploy BuildSetting::Deploy() { return Current()->_deploy; }
-BuildSetting::EMarket BuildSetting::Market() { return Current()->_market; }
-std::string BuildSetting::ClientVersion() { return Current()->_clientVersion; }
-std::string BuildSetting::BuildNumber() { return Current()->_buildNumber; }
+BuildSetting::EDeploy BuildSetting::Deploy() {
+    return Current()->_deploy;
+}
+BuildSetting::EMarket BuildSetting::Market() {
+    return Current()->_market;
+}
+std::string BuildSetting::ClientVersion() {
+    return Current()->_clientVersion;
+}
+std::string BuildSetting::BuildNumber() {
+    return Current()->_buildNumber;
+}
 
-BuildSetting::GameSystemServer BuildSetting::DevGameSystemServer() { return Current()->_dev; }
-BuildSetting::GameSystemServer BuildSetting::StageGameSystemServer() { return Current()->_stage; }
-BuildSetting::GameSystemServer BuildSetting::ServiceGameSystemServer() { return Current()->_service; }
+BuildSetting::GameSystemServer BuildSetting::DevGameSystemServer() {
+    return Current()->_dev;
+}
+BuildSetting::GameSystemServer BuildSetting::StageGameSystemServer() {
+    return Current()->_stage;
+}
+BuildSetting::GameSystemServer BuildSetting::ServiceGameSystemServer() {
+    return Current()->_service;
+}
 
-AddressInfo BuildSetting::DevAddressInfo() { return MakeAddressInfo(Current()->_dev); }
-AddressInfo BuildSetting::ServiceAddressInfo() { return MakeAddressInfo(Current()->_service); }
+AddressInfo BuildSetting::DevAddressInfo() {
+    return MakeAddressInfo(Current()->_dev);
+}
+AddressInfo BuildSetting::ServiceAddressInfo() {
+    return MakeAddressInfo(Current()->_service);
+}
 
 AddressInfo BuildSetting::MakeAddressInfo(const GameSystemServer& server) {
     AddressInfo address;
     address.Host = server.server;
     address.Port = server.port;
-    address.Credentials =
-        server.protocol == EProtocol::HTTPS ? ChannelCredentials::Ssl() : ChannelCredentials::Insecure();
+    address.Credentials = server.protocol == EProtocol::HTTPS ? ChannelCredentials::Ssl()
+                                                              : ChannelCredentials::Insecure();
     return address;
 }
 
@@ -72,10 +93,18 @@ void BuildSetting::Read(Engine::SettingsReader& reader) {
     reader.Field("buildNumber", _buildNumber);
 }
 
-void BuildSetting::Unload() { Asset().Reset(); }
+void BuildSetting::Unload() {
+    Asset().Reset();
+}
 
-std::string_view BuildSetting::ToString(EDeploy deploy) { return NameOf(deploy); }
-std::string_view BuildSetting::ToString(EMarket market) { return NameOf(market); }
-std::string_view BuildSetting::ToString(EProtocol protocol) { return NameOf(protocol); }
+std::string_view BuildSetting::ToString(EDeploy deploy) {
+    return NameOf(deploy);
+}
+std::string_view BuildSetting::ToString(EMarket market) {
+    return NameOf(market);
+}
+std::string_view BuildSetting::ToString(EProtocol protocol) {
+    return NameOf(protocol);
+}
 
 }  // namespace TamselFramework::BuildSetting

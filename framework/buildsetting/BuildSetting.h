@@ -50,7 +50,8 @@ public:
     /// A new address of the service server on every read.
     static Tamsel::Network::Integration::AddressInfo ServiceAddressInfo();
     /// The address from one server record: TLS credentials for HTTPS, plain ones otherwise.
-    static Tamsel::Network::Integration::AddressInfo MakeAddressInfo(const GameSystemServer& server);
+    static Tamsel::Network::Integration::AddressInfo MakeAddressInfo(
+        const GameSystemServer& server);
 
     /// An extra version number the watermark shows when above 0. Nothing in the game sets it.
     static inline int IFixVersion = 0;
@@ -83,12 +84,14 @@ public:
 template <>
 struct Engine::EnumNames<TamselFramework::BuildSetting::BuildSetting::EDeploy> {
     using E = TamselFramework::BuildSetting::BuildSetting::EDeploy;
-    static constexpr std::pair<const char*, E> VALUES[] = {{"DEV", E::DEV}, {"STAGE", E::STAGE}, {"SERVICE", E::SERVICE}};
+    static constexpr std::pair<const char*, E> VALUES[] = {
+        {"DEV", E::DEV}, {"STAGE", E::STAGE}, {"SERVICE", E::SERVICE}};
 };
 template <>
 struct Engine::EnumNames<TamselFramework::BuildSetting::BuildSetting::EMarket> {
     using E = TamselFramework::BuildSetting::BuildSetting::EMarket;
-    static constexpr std::pair<const char*, E> VALUES[] = {{"GOOGLE", E::GOOGLE}, {"APPLE", E::APPLE}};
+    static constexpr std::pair<const char*, E> VALUES[] = {{"GOOGLE", E::GOOGLE},
+                                                           {"APPLE", E::APPLE}};
 };
 template <>
 struct Engine::EnumNames<TamselFramework::BuildSetting::BuildSetting::EProtocol> {

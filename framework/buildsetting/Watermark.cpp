@@ -6,7 +6,8 @@
 namespace TamselFramework::BuildSetting {
 
 std::string Watermark::InfoText(BuildSetting::EMarket market, BuildSetting::EDeploy deploy,
-                                std::string_view clientVersion, std::string_view buildNumber, int iFixVersion) {
+                                std::string_view clientVersion, std::string_view buildNumber,
+                                int iFixVersion) {
     std::string text = "[ ";
     text += BuildSetting::ToString(market);
     text += ", ";
@@ -15,15 +16,18 @@ std::string Watermark::InfoText(BuildSetting::EMarket market, BuildSetting::EDep
     text += clientVersion;
     text += ", #";
     text += buildNumber;
-    if (iFixVersion > 0) text += ", IFix #" + std::to_string(iFixVersion);
+    if (iFixVersion > 0)
+        text += ", IFix #" + std::to_string(iFixVersion);
     text += " ]";
     return text;
 }
 
 Watermark* Watermark::Create() {
-    if (BuildSetting::Deploy() == BuildSetting::EDeploy::SERVICE) return nullptr;
+    if (BuildSetting::Deploy() == BuildSetting::EDeploy::SERVICE)
+        return nullptr;
     auto instance = Engine::Assets::Main().Instantiate(TEMPLATE_NAME);
-    if (!instance) return nullptr;  // the catalogue has logged the missing template
+    if (!instance)
+        return nullptr;  // the catalogue has logged the missing template
     Engine::GameObject* object = instance->Get();
     auto* watermark = object->GetComponent<Watermark>();
     if (watermark == nullptr) {
@@ -36,7 +40,8 @@ Watermark* Watermark::Create() {
 }
 
 void Watermark::SetView() {
-    if (Engine::Text* text = TXT_Info.Get()) text->SetText(InfoText());
+    if (Engine::Text* text = TXT_Info.Get())
+        text->SetText(InfoText());
 }
 
 std::string Watermark::InfoText() {

@@ -29,7 +29,8 @@ public:
 
     /// "[ market, deploy, version, #build ]", plus ", IFix #n" before the bracket when n > 0.
     static std::string InfoText(BuildSetting::EMarket market, BuildSetting::EDeploy deploy,
-                                std::string_view clientVersion, std::string_view buildNumber, int iFixVersion);
+                                std::string_view clientVersion, std::string_view buildNumber,
+                                int iFixVersion);
 
     /// The text for this build's settings.
     static std::string InfoText();

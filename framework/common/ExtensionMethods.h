@@ -31,10 +31,8 @@ struct ExtensionMethods {
     static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
 
     template <typename List>
-        requires requires(const List& l) { std::size(l); }
-    static bool IsNullOrEmpty(const List* list) {
-        return list == nullptr || std::size(*list) == 0;
-    }
+    requires requires(const List& l) { std::size(l); }
+    static bool IsNullOrEmpty(const List* list) { return list == nullptr || std::size(*list) == 0; }
 
     /// The numbers joined with "," and no blanks.
     static std::string ToCommaString(const std::vector<int>& numbers);
@@ -54,7 +52,8 @@ struct ExtensionMethods {
     /// stay sorted afterwards.
     template <typename T>
     static bool DeepEquals(std::vector<T>& list1, std::vector<T>& list2, bool isCheckOrder) {
-        if (list1.size() != list2.size()) return false;
+        if (list1.size() != list2.size())
+            return false;
         if (!isCheckOrder) {
             std::sort(list1.begin(), list1.end());
             std::sort(list2.begin(), list2.end());
@@ -65,7 +64,8 @@ struct ExtensionMethods {
     /// A uniformly chosen element; an empty list throws "리스트가 비어 있습니다.".
     template <typename T, typename Random>
     static const T& GetRandomElement(const std::vector<T>& list, Random& random) {
-        if (list.empty()) throw ArgumentException("리스트가 비어 있습니다.");
+        if (list.empty())
+            throw ArgumentException("리스트가 비어 있습니다.");
         return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
     }
 
@@ -82,7 +82,8 @@ struct ExtensionMethods {
 
     template <typename T, typename Random>
     static const T& GetRandomElementOfArray(const T* array, std::size_t count, Random& random) {
-        if (array == nullptr || count == 0) throw ArgumentException("배열이 비어 있습니다.");
+        if (array == nullptr || count == 0)
+            throw ArgumentException("배열이 비어 있습니다.");
         return array[static_cast<std::size_t>(random.Range(0, static_cast<int>(count)))];
     }
 
@@ -90,7 +91,8 @@ struct ExtensionMethods {
     template <typename T>
     static void MoveToEnd(std::vector<T>& list, const T& item) {
         auto it = std::find(list.begin(), list.end(), item);
-        if (it == list.end()) throw ArgumentException("The item does not exist in the list.", "item");
+        if (it == list.end())
+            throw ArgumentException("The item does not exist in the list.", "item");
         T moved = std::move(*it);
         list.erase(it);
         list.push_back(std::move(moved));
@@ -99,7 +101,8 @@ struct ExtensionMethods {
     /// Removes and returns the last element; an empty list gives T's default.
     template <typename T>
     static T PopBack(std::vector<T>& list) {
-        if (list.empty()) return T{};
+        if (list.empty())
+            return T{};
         T last = std::move(list.back());
         list.pop_back();
         return last;
@@ -108,7 +111,8 @@ struct ExtensionMethods {
     /// Removes and returns the first element; an empty list gives T's default.
     template <typename T>
     static T PopFront(std::vector<T>& list) {
-        if (list.empty()) return T{};
+        if (list.empty())
+            return T{};
         T first = std::move(list.front());
         list.erase(list.begin());
         return first;
@@ -136,8 +140,8 @@ struct ExtensionMethods {
     /// The vertical normalised scroll position that brings a child into view: content top y `a`,
     /// child y `b` (both in the content's space), and the heights of child, content and viewport.
     /// Content no taller than the viewport cannot scroll and gives the top (1, or 0 reversed).
-    static float ScrollToIndexPosition(float contentY, float childY, float childHeight, float contentHeight,
-                                       float viewportHeight, bool isReverse);
+    static float ScrollToIndexPosition(float contentY, float childY, float childHeight,
+                                       float contentHeight, float viewportHeight, bool isReverse);
 
     /// Sets an existing key's value, else adds the pair.
     template <typename Map, typename Key, typename Value>

@@ -20,8 +20,10 @@ public:
     /// The loaded asset, or the reason it could not be loaded.
     Engine::Result<std::shared_ptr<const T>> Get() {
         std::lock_guard lock(_mutex);
-        if (_value) return _value;
-        if (_error) return Engine::Result<std::shared_ptr<const T>>::Fail(*_error);
+        if (_value)
+            return _value;
+        if (_error)
+            return Engine::Result<std::shared_ptr<const T>>::Fail(*_error);
         auto loaded = Engine::Settings::Load<T>(_name);
         if (!loaded) {
             _error = "resource \"" + _name + "\" could not be loaded: " + loaded.Error();

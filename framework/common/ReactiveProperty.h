@@ -39,7 +39,6 @@ private:
     using List = std::vector<Entry>;
 
 public:
-
     static Observer MakeObserver(std::function<void(const T&)> callback) {
         return std::make_shared<const std::function<void(const T&)>>(std::move(callback));
     }
@@ -50,8 +49,10 @@ public:
         Unsubscriber(std::weak_ptr<List> observers, Observer observer)
             : _observers(std::move(observers)), _observer(std::move(observer)) {}
         void Dispose() {
-            if (!_observer) return;
-            if (auto list = _observers.lock()) RemoveFrom(*list, _observer);
+            if (!_observer)
+                return;
+            if (auto list = _observers.lock())
+                RemoveFrom(*list, _observer);
             _observer.reset();
         }
 
@@ -63,7 +64,8 @@ public:
 
     ReactiveProperty() : _observers(std::make_shared<List>()) {}
     /// Starts at `initialValue` without notifying anybody.
-    explicit ReactiveProperty(T initialValue) : _value(std::move(initialValue)), _observers(std::make_shared<List>()) {}
+    explicit ReactiveProperty(T initialValue)
+        : _value(std::move(initialValue)), _observers(std::make_shared<List>()) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;
 
@@ -72,7 +74,8 @@ public:
 
     /// Changes the value and notifies; an equal value changes nothing and calls nobody.
     void SetValue(T value) {
-        if (value == _value) return;
+        if (value == _value)
+            return;
         _value = std::move(value);
         NotifyObservers();
     }
@@ -81,10 +84,12 @@ public:
     /// subscribed (it is not called again). With `component`, the subscription ends when that
     /// component is destroyed.
     Handle Subscribe(const Observer& observer, Engine::Component* component = nullptr) {
-        if (!observer) return nullptr;
+        if (!observer)
+            return nullptr;
         DropDestroyed();
         auto& list = *_observers;
-        if (Find(list, observer) != list.end()) return nullptr;
+        if (Find(list, observer) != list.end())
+            return nullptr;
         Entry entry{observer, Engine::Ref<Engine::Component>(component), component != nullptr};
         list.push_back(entry);
         (*observer)(_value);
@@ -96,7 +101,8 @@ public:
     /// Ends the subscription made for `observer`, if there is one.
     void Unsubscribe(const Observer& observer) {
         auto it = _subscriptions.find(observer.get());
-        if (it == _subscriptions.end()) return;
+        if (it == _subscriptions.end())
+            return;
         it->second->Dispose();
         _subscriptions.erase(it);
     }
@@ -107,7 +113,8 @@ public:
         auto round = *_observers;
         for (const auto& entry : round) {
             // Removed by an earlier observer of this round, or its component died meanwhile.
-            if (Find(*_observers, entry.observer) == _observers->end()) continue;
+            if (Find(*_observers, entry.observer) == _observers->end())
+                continue;
             if (entry.watched && !entry.component.IsAlive()) {
                 RemoveFrom(*_observers, entry.observer);
                 continue;
@@ -124,14 +131,17 @@ public:
 
 private:
     static typename List::iterator Find(List& list, const Observer& observer) {
-        return std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.observer == observer; });
+        return std::find_if(list.begin(), list.end(),
+                            [&](const Entry& e) { return e.observer == observer; });
     }
     static void RemoveFrom(List& entries, const Observer& observer) {
         auto it = Find(entries, observer);
-        if (it != entries.end()) entries.erase(it);
+        if (it != entries.end())
+            entries.erase(it);
     }
     void DropDestroyed() {
-        std::erase_if(*_observers, [](const Entry& e) { return e.watched && !e.component.IsAlive(); });
+        std::erase_if(*_observers,
+                      [](const Entry& e) { return e.watched && !e.component.IsAlive(); });
     }
 
     T _value{};

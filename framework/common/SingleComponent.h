@@ -26,10 +26,12 @@ public:
     static T& Instance() {
         // Recursive: T's Awake, run while it is added, may ask for the instance again.
         std::lock_guard lock(OBJ_Lock);
-        if (T* present = _instance.Get()) return *present;
+        if (T* present = _instance.Get())
+            return *present;
         T* found = Engine::FindObjectOfType<T>();
         if (found == nullptr) {
-            auto* object = Engine::GameObject::Create(std::string(T::FULL_TYPE_NAME) + " (Singleton)");
+            auto* object =
+                Engine::GameObject::Create(std::string(T::FULL_TYPE_NAME) + " (Singleton)");
             found = object->template AddComponent<T>();
         }
         Engine::DontDestroyOnLoad(found->gameObject());

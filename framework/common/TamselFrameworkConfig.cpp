@@ -18,11 +18,19 @@ std::string FieldOf(Field field) {
 
 }  // namespace
 
-Engine::Result<std::shared_ptr<const TamselFrameworkConfig>> TamselFrameworkConfig::Instance() { return Asset().Get(); }
+Engine::Result<std::shared_ptr<const TamselFrameworkConfig>> TamselFrameworkConfig::Instance() {
+    return Asset().Get();
+}
 
-std::string TamselFrameworkConfig::ProjectCode() { return FieldOf(&TamselFrameworkConfig::_projectCode); }
-std::string TamselFrameworkConfig::GPGSSignInWebClientID() { return FieldOf(&TamselFrameworkConfig::_gpgsSignInWebClientID); }
-std::string TamselFrameworkConfig::NotificationChannelID() { return FieldOf(&TamselFrameworkConfig::_notificationChannelID); }
+std::string TamselFrameworkConfig::ProjectCode() {
+    return FieldOf(&TamselFrameworkConfig::_projectCode);
+}
+std::string TamselFrameworkConfig::GPGSSignInWebClientID() {
+    return FieldOf(&TamselFrameworkConfig::_gpgsSignInWebClientID);
+}
+std::string TamselFrameworkConfig::NotificationChannelID() {
+    return FieldOf(&TamselFrameworkConfig::_notificationChannelID);
+}
 std::string TamselFrameworkConfig::UIAutoGeneratorNamespace() {
     return FieldOf(&TamselFrameworkConfig::_uiAutoGeneratorNamespace);
 }
@@ -34,6 +42,8 @@ void TamselFrameworkConfig::Read(Engine::SettingsReader& reader) {
     reader.Field("uiAutoGeneratorNamespace", _uiAutoGeneratorNamespace);
 }
 
-void TamselFrameworkConfig::Unload() { Asset().Reset(); }
+void TamselFrameworkConfig::Unload() {
+    Asset().Reset();
+}
 
 }  // namespace TamselFramework::Common

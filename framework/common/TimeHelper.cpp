@@ -9,7 +9,8 @@ namespace {
 
 std::string TwoDigits(int64_t value) {
     char text[24];
-    std::snprintf(text, sizeof text, value < 0 ? "-%02lld" : "%02lld", static_cast<long long>(std::llabs(value)));
+    std::snprintf(text, sizeof text, value < 0 ? "-%02lld" : "%02lld",
+                  static_cast<long long>(std::llabs(value)));
     return text;
 }
 
@@ -17,19 +18,23 @@ std::string TwoDigits(int64_t value) {
 
 DateTime DateTime::MinValue() {
     using namespace std::chrono;
-    return DateTime{sys_time<milliseconds>(sys_days(year(1) / January / 1)), DateTimeKind::Unspecified};
+    return DateTime{sys_time<milliseconds>(sys_days(year(1) / January / 1)),
+                    DateTimeKind::Unspecified};
 }
 
 DateTime TimeHelper::LongToDateTime(int64_t longTime) {
-    if (longTime < 1) return DateTime::MinValue();
-    return DateTime{std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(longTime)),
-                    DateTimeKind::Unspecified};
+    if (longTime < 1)
+        return DateTime::MinValue();
+    return DateTime{
+        std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(longTime)),
+        DateTimeKind::Unspecified};
 }
 
 int64_t TimeHelper::DateTimeToLong(const DateTime& dateTime) {
     using namespace std::chrono;
     int64_t utcMs = dateTime.Value.time_since_epoch().count();
-    if (dateTime.Kind == DateTimeKind::Utc) return utcMs;
+    if (dateTime.Kind == DateTimeKind::Utc)
+        return utcMs;
     // The fields are a local wall-clock time: let the C library find its UTC offset.
     auto days = floor<std::chrono::days>(dateTime.Value);
     year_month_day date(days);

@@ -15,11 +15,14 @@ Common::LazyAsset<DebugAsset>& Asset() {
 
 }  // namespace
 
-Engine::Result<std::shared_ptr<const DebugAsset>> DebugAsset::Instance() { return Asset().Get(); }
+Engine::Result<std::shared_ptr<const DebugAsset>> DebugAsset::Instance() {
+    return Asset().Get();
+}
 
 bool DebugAsset::IsValidLogLevel(ELogLevel logLevel) {
     auto instance = Instance();
-    if (!instance) return false;
+    if (!instance)
+        return false;
     return (*instance)->Allows(BuildSetting::BuildSetting::Deploy(), logLevel);
 }
 
@@ -27,11 +30,18 @@ bool DebugAsset::Allows(BuildSetting::BuildSetting::EDeploy deploy, ELogLevel lo
     using EDeploy = BuildSetting::BuildSetting::EDeploy;
     const std::vector<ELogLevel>* levels = nullptr;
     switch (deploy) {
-        case EDeploy::DEV: levels = &_devLogLevels; break;
-        case EDeploy::STAGE: levels = &_stageLogLevels; break;
-        case EDeploy::SERVICE: levels = &_serviceLogLevels; break;
+        case EDeploy::DEV:
+            levels = &_devLogLevels;
+            break;
+        case EDeploy::STAGE:
+            levels = &_stageLogLevels;
+            break;
+        case EDeploy::SERVICE:
+            levels = &_serviceLogLevels;
+            break;
     }
-    if (!levels) return false;
+    if (!levels)
+        return false;
     return std::find(levels->begin(), levels->end(), logLevel) != levels->end();
 }
 
@@ -41,6 +51,8 @@ void DebugAsset::Read(Engine::SettingsReader& reader) {
     reader.Field("serviceLogLevels", _serviceLogLevels);
 }
 
-void DebugAsset::Unload() { Asset().Reset(); }
+void DebugAsset::Unload() {
+    Asset().Reset();
+}
 
 }  // namespace TamselFramework::Debug

@@ -42,5 +42,6 @@ public:
 template <>
 struct Engine::EnumNames<TamselFramework::Debug::DebugAsset::ELogLevel> {
     using E = TamselFramework::Debug::DebugAsset::ELogLevel;
-    static constexpr std::pair<const char*, E> VALUES[] = {{"LOG", E::LOG}, {"WARNING", E::WARNING}, {"ERROR", E::ERROR}};
+    static constexpr std::pair<const char*, E> VALUES[] = {
+        {"LOG", E::LOG}, {"WARNING", E::WARNING}, {"ERROR", E::ERROR}};
 };

@@ -26,10 +26,14 @@ CaptureState& State() {
 
 LogType TamselLogMessageReceived::ToLogType(Engine::LogLevel level) {
     switch (level) {
-        case Engine::LogLevel::Warning: return LogType::Warning;
-        case Engine::LogLevel::Error: return LogType::Error;
-        case Engine::LogLevel::Exception: return LogType::Exception;
-        default: return LogType::Log;
+        case Engine::LogLevel::Warning:
+            return LogType::Warning;
+        case Engine::LogLevel::Error:
+            return LogType::Error;
+        case Engine::LogLevel::Exception:
+            return LogType::Exception;
+        default:
+            return LogType::Log;
     }
 }
 
@@ -50,8 +54,10 @@ void TamselLogMessageReceived::Init(CallBack callBack) {
     }
 }
 
-void TamselLogMessageReceived::HandleErrorLog(std::string_view logString, std::string_view stackTrace, LogType type) {
-    if (type != LogType::Assert && type != LogType::Error && type != LogType::Exception) return;
+void TamselLogMessageReceived::HandleErrorLog(std::string_view logString,
+                                              std::string_view stackTrace, LogType type) {
+    if (type != LogType::Assert && type != LogType::Error && type != LogType::Exception)
+        return;
     if (IsDuplicateLog(logString, stackTrace)) {
         Engine::Log::Info("중복된 에러 : " + std::string(logString));
         return;
@@ -61,24 +67,28 @@ void TamselLogMessageReceived::HandleErrorLog(std::string_view logString, std::s
         std::lock_guard lock(State().mutex);
         callBack = State().callBack;
     }
-    if (!callBack) return;
+    if (!callBack)
+        return;
     try {
         callBack(std::string(logString), std::string(stackTrace));
     } catch (const std::exception& e) {
         // Not an error entry, so a failing receiver cannot feed itself.
-        Engine::Log::Warning(std::string("[ TamselLogMessageReceived ] the error receiver failed: ") + e.what());
+        Engine::Log::Warning(
+            std::string("[ TamselLogMessageReceived ] the error receiver failed: ") + e.what());
     } catch (...) {
         Engine::Log::Warning("[ TamselLogMessageReceived ] the error receiver failed.");
     }
 }
 
-bool TamselLogMessageReceived::IsDuplicateLog(std::string_view logString, std::string_view stackTrace) {
+bool TamselLogMessageReceived::IsDuplicateLog(std::string_view logString,
+                                              std::string_view stackTrace) {
     std::string hash = GenerateHash(logString, stackTrace);
     std::lock_guard lock(State().mutex);
     return !State().loggedErrorHashes.insert(std::move(hash)).second;
 }
 
-std::string TamselLogMessageReceived::GenerateHash(std::string_view logString, std::string_view stackTrace) {
+std::string TamselLogMessageReceived::GenerateHash(std::string_view logString,
+                                                   std::string_view stackTrace) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     EVP_MD_CTX* context = EVP_MD_CTX_new();
     EVP_DigestInit_ex(context, EVP_sha256(), nullptr);

@@ -20,14 +20,16 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 
 class TamselLogMessageReceived {
 public:
-    using CallBack = std::function<void(const std::string& logString, const std::string& stackTrace)>;
+    using CallBack =
+        std::function<void(const std::string& logString, const std::string& stackTrace)>;
 
     /// Stores the receiver (replacing an earlier one) and subscribes to the engine log, once per
     /// process however often it is called.
     static void Init(CallBack callBack);
 
     /// Handles one log entry; only Assert, Error and Exception are looked at.
-    static void HandleErrorLog(std::string_view logString, std::string_view stackTrace, LogType type);
+    static void HandleErrorLog(std::string_view logString, std::string_view stackTrace,
+                               LogType type);
 
     /// Records the fingerprint; true when it was already recorded.
     static bool IsDuplicateLog(std::string_view logString, std::string_view stackTrace);

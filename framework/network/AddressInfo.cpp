@@ -5,11 +5,13 @@
 namespace Tamsel::Network::Integration {
 
 bool AddressInfo::operator==(const AddressInfo& other) const {
-    return this == &other || (Credentials == other.Credentials && Port == other.Port && Host == other.Host);
+    return this == &other ||
+           (Credentials == other.Credentials && Port == other.Port && Host == other.Host);
 }
 
 std::string AddressInfo::ToString() const {
-    return "AddressInfo { Credentials = " + (Credentials ? Credentials->ToString() : std::string()) +
+    return "AddressInfo { Credentials = " +
+           (Credentials ? Credentials->ToString() : std::string()) +
            ", Port = " + std::to_string(Port) + ", Host = " + Host + " }";
 }
 

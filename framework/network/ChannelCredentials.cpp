@@ -13,9 +13,12 @@ std::shared_ptr<const ChannelCredentials> ChannelCredentials::Ssl() {
 }
 
 std::shared_ptr<const ChannelCredentials> ChannelCredentials::Insecure() {
-    return std::shared_ptr<const ChannelCredentials>(new ChannelCredentials(false, grpc::InsecureChannelCredentials()));
+    return std::shared_ptr<const ChannelCredentials>(
+        new ChannelCredentials(false, grpc::InsecureChannelCredentials()));
 }
 
-std::string ChannelCredentials::ToString() const { return _secure ? "SslCredentials" : "InsecureCredentials"; }
+std::string ChannelCredentials::ToString() const {
+    return _secure ? "SslCredentials" : "InsecureCredentials";
+}
 
 }  // namespace Tamsel::Network::Integration

@@ -48,7 +48,9 @@ public:
     std::int32_t CurrentTutorialId() const { return _currentTutorialId; }
     void SetCurrentTutorialId(std::int32_t value) { _currentTutorialId = value; }
     /// The scripted card ids not dealt yet.
-    const std::queue<std::int32_t>& TutorialSkillDeckQueue() const { return _tutorialSkillDeckQueue; }
+    const std::queue<std::int32_t>& TutorialSkillDeckQueue() const {
+        return _tutorialSkillDeckQueue;
+    }
     void SetTutorialSkillDeckQueue(std::queue<std::int32_t> queue) {
         _tutorialSkillDeckQueue = std::move(queue);
     }

@@ -19,8 +19,8 @@ constexpr int AMOUNT_FONT_SIZE = 28;
 // One controller for every slot: clips are shared assets.
 std::shared_ptr<const Engine::AnimatorController> FadeController() {
     static const std::shared_ptr<const Engine::AnimatorController> controller = [] {
-        auto clip = std::make_shared<Engine::AnimationClip>(FadeSlot::FADE_STATE,
-                                                            FADE_SLOT_CLIP_LENGTH);
+        auto clip =
+            std::make_shared<Engine::AnimationClip>(FadeSlot::FADE_STATE, FADE_SLOT_CLIP_LENGTH);
         clip->SetCurve("", Engine::AnimatedProperty::LocalScaleUniform,
                        Engine::AnimationCurve::Linear(0.0f, 0.0f, FADE_SLOT_CLIP_LENGTH, 1.0f));
         auto made = std::make_shared<Engine::AnimatorController>("Slot_Fade");

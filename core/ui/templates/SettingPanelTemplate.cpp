@@ -82,9 +82,8 @@ Engine::Slider* AddSlider(Engine::GameObject& parent, const char* name, Engine::
     AddImage(*fill, {0.95f, 0.75f, 0.25f, 1.0f}, false);
     Engine::GameObject* handleArea =
         Child(*root, "Handle Slide Area", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    Engine::GameObject* handle =
-        Child(*handleArea, "Handle", {0.0f, 0.5f}, {0.0f, 0.5f}, {HANDLE_SIZE, HANDLE_SIZE},
-              {0.0f, 0.0f});
+    Engine::GameObject* handle = Child(*handleArea, "Handle", {0.0f, 0.5f}, {0.0f, 0.5f},
+                                       {HANDLE_SIZE, HANDLE_SIZE}, {0.0f, 0.0f});
     slider->SetTargetGraphic(AddImage(*handle, {1.0f, 1.0f, 1.0f, 1.0f}));
     slider->SetMinValue(0.0f);
     slider->SetMaxValue(1.0f);
@@ -133,10 +132,8 @@ Engine::Result<void> RegisterSettingPanelTemplate(Engine::Assets& assets) {
             const Row rows[] = {
                 {"Master", "Slider_Master", "BTN_Master_OnOff", &screen->masterSlider,
                  &screen->masterOnOffButton},
-                {"BGM", "Slider_BGM", "BTN_BGM_OnOff", &screen->bgmSlider,
-                 &screen->bgmOnOffButton},
-                {"SFX", "Slider_SFX", "BTN_SFX_OnOff", &screen->sfxSlider,
-                 &screen->sfxOnOffButton},
+                {"BGM", "Slider_BGM", "BTN_BGM_OnOff", &screen->bgmSlider, &screen->bgmOnOffButton},
+                {"SFX", "Slider_SFX", "BTN_SFX_OnOff", &screen->sfxSlider, &screen->sfxOnOffButton},
             };
             float y = FIRST_ROW_Y;
             for (const Row& row : rows) {
@@ -149,11 +146,10 @@ Engine::Result<void> RegisterSettingPanelTemplate(Engine::Assets& assets) {
                 *row.buttonField = onOff;
                 y -= ROW_HEIGHT + 40.0f;
             }
-            screen->closeButton =
-                AddButton(*panel, "BTN_Close", {CLOSE_SIZE, CLOSE_SIZE},
-                          {PANEL_WIDTH / 2.0f - CLOSE_SIZE / 2.0f - 20.0f,
-                           PANEL_HEIGHT / 2.0f - CLOSE_SIZE / 2.0f - 20.0f},
-                          {0.8f, 0.3f, 0.3f, 1.0f});
+            screen->closeButton = AddButton(*panel, "BTN_Close", {CLOSE_SIZE, CLOSE_SIZE},
+                                            {PANEL_WIDTH / 2.0f - CLOSE_SIZE / 2.0f - 20.0f,
+                                             PANEL_HEIGHT / 2.0f - CLOSE_SIZE / 2.0f - 20.0f},
+                                            {0.8f, 0.3f, 0.3f, 1.0f});
         });
 }
 

@@ -37,8 +37,8 @@ constexpr const char* ATLAS_DATA_BASE = R"({
 })";
 
 constexpr const char* LOBBY_SPRITES[] = {
-    "Lobby_Fire",     "Lobby_Hero_Idle", "Lobby_Hero_Profile",   "Lobby_Slot_1",
-    "Lobby_Skill_3",  "Lobby_Char_3",    "Lobby_Passive_1_Base", "Lobby_Passive_1_Deco"};
+    "Lobby_Fire",    "Lobby_Hero_Idle", "Lobby_Hero_Profile",   "Lobby_Slot_1",
+    "Lobby_Skill_3", "Lobby_Char_3",    "Lobby_Passive_1_Base", "Lobby_Passive_1_Deco"};
 
 class AtlasManagerTest : public ::testing::Test {
 protected:
@@ -60,10 +60,13 @@ protected:
                     return atlas;
                 })));
         }
-        ASSERT_TRUE(assets.RegisterAsset(AtlasManager::CHAR_MASK_KEY, Engine::Sprite{.name = "FrameMask_Char"}));
-        ASSERT_TRUE(assets.RegisterAsset(AtlasManager::SKILL_MASK_KEY, Engine::Sprite{.name = "FrameMask_Skill"}));
+        ASSERT_TRUE(assets.RegisterAsset(AtlasManager::CHAR_MASK_KEY,
+                                         Engine::Sprite{.name = "FrameMask_Char"}));
+        ASSERT_TRUE(assets.RegisterAsset(AtlasManager::SKILL_MASK_KEY,
+                                         Engine::Sprite{.name = "FrameMask_Skill"}));
         ManagerHub::Instance()->atlasDataBaseKey = "AtlasDataBase";
-        atlasManager = Engine::GameObject::Create("AtlasManager")->AddComponent<AtlasManager>(assets);
+        atlasManager =
+            Engine::GameObject::Create("AtlasManager")->AddComponent<AtlasManager>(assets);
         Engine::Task<void> startUp = atlasManager->StartUp();
         Run(startUp);
     }

@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 using namespace Tamsel::Zqv;
 using Tamsel::DataControl::GetData;
 
-
 std::vector<std::int32_t> FieldIds(const TileData& tile) {
     std::vector<std::int32_t> ids;
     std::string_view text = tile.TileType;

@@ -44,7 +44,8 @@ TEST_F(StatCalculatorTest, FormulasMultiplyAndClampToTheCommonSettings) {
         EXPECT_FLOAT_EQ(c.formula(c.basic, c.percent), c.expected) << c.what;
 }
 
-TEST_F(StatCalculatorTest, AnAttackSpeedMinimumAboveTheMaximumIsTestedFirstAndMissingRowsCountAsZero) {
+TEST_F(StatCalculatorTest,
+       AnAttackSpeedMinimumAboveTheMaximumIsTestedFirstAndMissingRowsCountAsZero) {
     LoadTables(With({{"CommonData", R"([{"ID": "AtkSpeed_Min_Value", "Float": 6},
                                         {"ID": "AtkSpeed_Max_Value", "Float": 5}])"}}));
     EXPECT_FLOAT_EQ(StatCalculator::CalculateAtkSpeed(2, 1), 6);

@@ -20,15 +20,23 @@ void RegisterTemplates() {
     auto& assets = Engine::Assets::Main();
     if (assets.IsValidKey("Prefab/PoolTest_Minion"))
         return;
-    ASSERT_TRUE(assets.RegisterTemplate("Prefab/PoolTest_Minion", [](Engine::GameObject& root) {
-        root.AddComponent<Quillmoor::InGame::MinionBase>();
-    }).Ok());
-    ASSERT_TRUE(assets.RegisterTemplate("Prefab/GoldView", [](Engine::GameObject& root) {
-        root.AddComponent<GoldView>();
-    }).Ok());
-    ASSERT_TRUE(assets.RegisterTemplate("UI/InGameDamageBase", [](Engine::GameObject& root) {
-        root.AddComponent<Quillmoor::InGame::InGameDamageBase>();
-    }).Ok());
+    ASSERT_TRUE(assets
+                    .RegisterTemplate("Prefab/PoolTest_Minion",
+                                      [](Engine::GameObject& root) {
+                                          root.AddComponent<Quillmoor::InGame::MinionBase>();
+                                      })
+                    .Ok());
+    ASSERT_TRUE(
+        assets
+            .RegisterTemplate("Prefab/GoldView",
+                              [](Engine::GameObject& root) { root.AddComponent<GoldView>(); })
+            .Ok());
+    ASSERT_TRUE(assets
+                    .RegisterTemplate("UI/InGameDamageBase",
+                                      [](Engine::GameObject& root) {
+                                          root.AddComponent<Quillmoor::InGame::InGameDamageBase>();
+                                      })
+                    .Ok());
     ASSERT_TRUE(assets.RegisterTemplate("Prefab/PoolTest_Bare", [](Engine::GameObject&) {}).Ok());
 }
 
@@ -37,8 +45,8 @@ void RegisterTemplates() {
 namespace {
 
 using namespace Quillmoor::Pool;
-using Quillmoor::InGame::MinionBase;
 using PoolTest::GoldView;
+using Quillmoor::InGame::MinionBase;
 
 const char* const MINION = "Prefab/PoolTest_Minion";
 
@@ -176,7 +184,8 @@ TEST_F(TemplatePoolTest, ClassKeyedPoolsUseTheClassNameAndDestroyStrangers) {
     CollectViewPool::Release(view);
     EXPECT_EQ(CollectViewPool::Get<GoldView>(), view);
 
-    auto* stranger = Engine::GameObject::Create("Stranger")->AddComponent<PoolTest::NeverPooledView>();
+    auto* stranger =
+        Engine::GameObject::Create("Stranger")->AddComponent<PoolTest::NeverPooledView>();
     Engine::Ref<Engine::GameObject> handle = stranger->gameObject();
     CollectViewPool::Release(stranger);
     loop.Tick();

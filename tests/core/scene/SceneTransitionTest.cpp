@@ -65,7 +65,8 @@ TEST_F(SceneTransitionTest, CoveringTakesHalfASecondAndUncoveringAQuarterAtTheDe
     Engine::Image* dim = fade->Dim();
     // Engine time, not the game speed: a fixed 1/60 s step.
     Engine::Task<void> cover = fade->FadeInAsync();
-    EXPECT_NEAR(dim->GetColor().a, 1.0f / 30.0f, 1e-5f) << "the first step is in the starting frame";
+    EXPECT_NEAR(dim->GetColor().a, 1.0f / 30.0f, 1e-5f)
+        << "the first step is in the starting frame";
     const int coverFrames = FramesUntilDone(cover);
     EXPECT_GE(coverFrames, 30);
     EXPECT_LE(coverFrames, 31);
@@ -85,7 +86,8 @@ TEST_F(SceneTransitionTest, CoveringTakesHalfASecondAndUncoveringAQuarterAtTheDe
 TEST_F(SceneTransitionTest, FadeOutKeepsOrRemovesTheObject) {
     for (bool withDelete : {false, true}) {
         SCOPED_TRACE(withDelete);
-        Engine::Ref<SceneTransitionFX_FadeInOut> fade = SceneTransitionFX_FadeInOut::CreateInstance();
+        Engine::Ref<SceneTransitionFX_FadeInOut> fade =
+            SceneTransitionFX_FadeInOut::CreateInstance();
         Engine::Task<void> uncover = fade->FadeOutAsync(withDelete);
         EXPECT_TRUE(uncover.IsDone()) << "clear already";
         loop.Tick();
@@ -133,14 +135,16 @@ TEST_F(SceneTransitionTest, TheTurningCircleWithoutAWrapperLogsAndStays) {
     view->gameObject()->SetActive(false);
     view->Initialize(std::any(5));
     EXPECT_TRUE(view->gameObject()->ActiveSelf());
-    EXPECT_TRUE(log.Contains("SceneLoadAsyncOperationWrapper가 아닙니다.", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("SceneLoadAsyncOperationWrapper가 아닙니다.", Engine::LogLevel::Error));
     for (int i = 0; i < 5; ++i)
         loop.Tick();
     EXPECT_TRUE(view);
 
     Engine::Task<void> poll = view->OnProgressAsync();
     EXPECT_TRUE(poll.IsDone());
-    EXPECT_TRUE(log.Contains("SceneLoadAsyncOperationWrapper가 없습니다.", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("SceneLoadAsyncOperationWrapper가 없습니다.", Engine::LogLevel::Error));
 }
 
 TEST_F(SceneTransitionTest, TheTurningCircleFollowsALoadAndStopsAtOnceWhenItIsDone) {

@@ -38,7 +38,8 @@ TEST_F(ManagerRegistrationTest, TheCoreManagersAreListedOnce) {
     for (const auto& type : ManagerHub::RegisteredManagerTypes())
         names.push_back(type.name);
     EXPECT_EQ(names, (std::vector<std::string>{"DataManager", "AtlasManager", "SaveManager",
-                                               "SceneManager", "SoundManager", "UIManager", "LocalizeManager"}));
+                                               "SceneManager", "SoundManager", "UIManager",
+                                               "LocalizeManager"}));
 
     Engine::Log::Capture capture;
     EXPECT_FALSE(RegisterCoreManagers());

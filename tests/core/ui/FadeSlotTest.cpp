@@ -30,7 +30,6 @@ using Quillmoor::System::SingletonComponent;
 using Quillmoor::UI::FadeSlot;
 using Tamsel::DataControl::GetData;
 
-
 // Every "<atlas>;<sprite>" key of the rows, as atlas -> sprite names.
 std::map<std::string, std::vector<std::string>> SpritesNamedByTheRows() {
     std::map<std::string, std::vector<std::string>> atlases;
@@ -54,7 +53,8 @@ protected:
         GameDataFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(MountShippedData());
         // The atlases are made when first loaded, by then from the loaded rows.
-        for (const char* name : {"Frame", "Item", "ItemSkill", "Character", "Passive", "SkillIcon"}) {
+        for (const char* name :
+             {"Frame", "Item", "ItemSkill", "Character", "Passive", "SkillIcon"}) {
             ASSERT_TRUE(assets.RegisterAsset<Engine::SpriteAtlas>(
                 name, std::function<std::shared_ptr<Engine::SpriteAtlas>()>([name] {
                     auto atlas = std::make_shared<Engine::SpriteAtlas>(name);
@@ -66,8 +66,10 @@ protected:
                     return atlas;
                 })));
         }
-        ASSERT_TRUE(assets.RegisterAsset(AtlasManager::CHAR_MASK_KEY, Engine::Sprite{.name = "FrameMask_Char"}));
-        ASSERT_TRUE(assets.RegisterAsset(AtlasManager::SKILL_MASK_KEY, Engine::Sprite{.name = "FrameMask_Skill"}));
+        ASSERT_TRUE(assets.RegisterAsset(AtlasManager::CHAR_MASK_KEY,
+                                         Engine::Sprite{.name = "FrameMask_Char"}));
+        ASSERT_TRUE(assets.RegisterAsset(AtlasManager::SKILL_MASK_KEY,
+                                         Engine::Sprite{.name = "FrameMask_Skill"}));
         ASSERT_TRUE(Quillmoor::UI::RegisterFadeSlotTemplate(assets));
 
         ASSERT_TRUE(ManagerHub::RegisterManager<AtlasManager>(
@@ -78,7 +80,8 @@ protected:
         Boot();
         if (HasFatalFailure())
             return;
-        Engine::Task<void> change = ManagerHub::Atlas()->OnStartChangeScene("StartUp", "InGameScene");
+        Engine::Task<void> change =
+            ManagerHub::Atlas()->OnStartChangeScene("StartUp", "InGameScene");
         for (int i = 0; i < 20 && !change.IsDone(); ++i)
             loop.Tick();
         ASSERT_TRUE(change.IsDone());
@@ -111,10 +114,10 @@ TEST_F(FadeSlotTest, FrameByTheCardGradeForCardsAndGradeOneForCurrencies) {
         const char* icon;
     };
     const Case cases[] = {
-        {41001, 1, "Frame_Slot_Common", "Item_Gold"},          // gold
-        {41002, 1, "Frame_Slot_Common", "Item_Dia"},           // dia
-        {43301, 3, "Frame_Slot_Rare", "ItemSkill_43301"},      // a skill card
-        {11401, 4, "Frame_Slot_Unique", "ItemSkill_11401"},    // a character card
+        {41001, 1, "Frame_Slot_Common", "Item_Gold"},        // gold
+        {41002, 1, "Frame_Slot_Common", "Item_Dia"},         // dia
+        {43301, 3, "Frame_Slot_Rare", "ItemSkill_43301"},    // a skill card
+        {11401, 4, "Frame_Slot_Unique", "ItemSkill_11401"},  // a character card
         {11501, 5, "Frame_Slot_Legendary", "ItemSkill_11501"},
     };
     for (const Case& c : cases) {
@@ -139,7 +142,8 @@ TEST_F(FadeSlotTest, AMissingItemIsLoggedAndShowsTheCommonFrameAndTheAmount) {
     ASSERT_NE(slot, nullptr);
     Engine::Log::Capture capture;
     slot->Initialize(99999, 7, {});
-    EXPECT_TRUE(capture.Contains("No data found for 99999 of type ItemData", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        capture.Contains("No data found for 99999 of type ItemData", Engine::LogLevel::Error));
     ASSERT_NE(slot->FrameImg()->GetSprite(), nullptr);
     EXPECT_EQ(slot->FrameImg()->GetSprite()->name, "Frame_Slot_Common");
     EXPECT_EQ(slot->IconImg()->GetSprite(), nullptr);
@@ -151,7 +155,8 @@ TEST_F(FadeSlotTest, CompletesAfterAQuarterSecondOfEngineTimeAtAnyGameSpeed) {
         float gameSpeed;
         bool jumpToEnd;
     };
-    for (const Case& c : {Case{1.0f, false}, Case{0.2f, false}, Case{1.0f, true}, Case{0.2f, true}}) {
+    for (const Case& c :
+         {Case{1.0f, false}, Case{0.2f, false}, Case{1.0f, true}, Case{0.2f, true}}) {
         SCOPED_TRACE(testing::Message() << "speed " << c.gameSpeed << " jump " << c.jumpToEnd);
         flow->SetUpdateSpeed(c.gameSpeed);
         FadeSlot* slot = MakeSlot();

@@ -100,7 +100,7 @@ TEST_F(UIEffectsTest, ShakeDecaysOnGameTimeIgnoresARestartAndFreezesAtSpeedZero)
         Frames(c.framesToSettle - 2);
         EXPECT_TRUE(shake->IsShaking());
         EXPECT_FLOAT_EQ(go->transform()->LocalPosition().x, 1.0f);  // moves along y only
-        shake->StartShake();  // ignored: the origin stays
+        shake->StartShake();                                        // ignored: the origin stays
         Frames(2);
         EXPECT_FALSE(shake->IsShaking());
         EXPECT_FLOAT_EQ(go->transform()->LocalPosition().y, 2.0f);
@@ -136,7 +136,8 @@ TEST_F(UIEffectsTest, MovePingPongsOnTweenTimeAndARestartDoesNotStack) {
         auto* go = Engine::GameObject::Create("Arrow");
         go->SetActive(false);
         go->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
-        go->AddComponent<UIMoveEffect>()->Setup({2.0f, 0.0f, 0.0f}, Engine::Ease::Linear, c.duration);
+        go->AddComponent<UIMoveEffect>()->Setup({2.0f, 0.0f, 0.0f}, Engine::Ease::Linear,
+                                                c.duration);
         go->SetActive(true);
         Frames(30);
         EXPECT_NEAR(go->transform()->LocalPosition().x, c.xAfterHalfASecond, 1e-2f);

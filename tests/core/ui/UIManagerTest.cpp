@@ -45,7 +45,8 @@ public:
 
 class Undeclared final : public UIBase {};
 
-std::shared_ptr<Engine::AnimatorController> MakeController(const std::vector<std::pair<std::string, float>>& clips) {
+std::shared_ptr<Engine::AnimatorController> MakeController(
+    const std::vector<std::pair<std::string, float>>& clips) {
     auto controller = std::make_shared<Engine::AnimatorController>("Screen");
     for (const auto& [name, length] : clips)
         controller->AddState(name, std::make_shared<Engine::AnimationClip>(name, length));
@@ -56,14 +57,20 @@ void RegisterTemplates() {
     auto& assets = Engine::Assets::Main();
     if (assets.IsValidKey("UI/PlainPopup"))
         return;
-    ASSERT_TRUE(assets.RegisterTemplate("UI/PlainPopup", [](Engine::GameObject& root) {
-        root.AddComponent<PlainPopup>();
-    }).Ok());
+    ASSERT_TRUE(
+        assets
+            .RegisterTemplate("UI/PlainPopup",
+                              [](Engine::GameObject& root) { root.AddComponent<PlainPopup>(); })
+            .Ok());
     static auto shared = MakeController({{"Pop_Enter", 0.5f}, {"Pop_Exit", 0.5f}});
-    ASSERT_TRUE(assets.RegisterTemplate("UI/AnimatedPopup", [](Engine::GameObject& root) {
-        auto* animator = root.AddComponent<Engine::Animator>(shared);
-        root.AddComponent<AnimatedPopup>()->SetBaseAnimator(animator);
-    }).Ok());
+    ASSERT_TRUE(
+        assets
+            .RegisterTemplate("UI/AnimatedPopup",
+                              [](Engine::GameObject& root) {
+                                  auto* animator = root.AddComponent<Engine::Animator>(shared);
+                                  root.AddComponent<AnimatedPopup>()->SetBaseAnimator(animator);
+                              })
+            .Ok());
     ASSERT_TRUE(assets.RegisterTemplate("UI/Slot_Level", [](Engine::GameObject&) {}).Ok());
 }
 
@@ -136,13 +143,15 @@ TEST_F(UIManagerTest, CanvasMatchFollowsTheReferenceResolutionAndAnExistingCanva
         Engine::Vector2 resolution;
         float match;
     };
-    for (const Case& c : {Case{{1080, 1920}, 0.0f}, Case{{1920, 1080}, 1.0f}, Case{{1000, 1000}, 1.0f}}) {
+    for (const Case& c :
+         {Case{{1080, 1920}, 0.0f}, Case{{1920, 1080}, 1.0f}, Case{{1000, 1000}, 1.0f}}) {
         UIManager::SetupResolution = c.resolution;
         Engine::GameObject* target = Engine::GameObject::Create("Fade");
         const int next = ui->NextSortingOrder();
         Engine::Canvas* canvas = ui->AddCanvas(target, true);
         EXPECT_EQ(canvas->SortingOrder(), next);
-        EXPECT_FLOAT_EQ(target->GetComponent<Engine::CanvasScaler>()->MatchWidthOrHeight(), c.match);
+        EXPECT_FLOAT_EQ(target->GetComponent<Engine::CanvasScaler>()->MatchWidthOrHeight(),
+                        c.match);
         EXPECT_NE(target->GetComponent<Engine::GraphicRaycaster>(), nullptr);
         EXPECT_EQ(ui->AddCanvas(target, true), canvas);  // takes no new number
         EXPECT_EQ(ui->NextSortingOrder(), next + 1);
@@ -209,12 +218,15 @@ TEST_F(UIManagerTest, AnUnregisteredTypeYieldsNullAndCreatesNothing) {
     auto byName = ui->ShowUIAsync("NoSuchPopup");
     ASSERT_TRUE(byName.IsDone());
     EXPECT_EQ(byName.GetResult(), nullptr);
-    EXPECT_TRUE(log.Contains("NoSuchPopup에 UIPropertyAttribute가 없습니다.", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("NoSuchPopup에 UIPropertyAttribute가 없습니다.", Engine::LogLevel::Error));
 }
 
 TEST_F(UIManagerTest, ExitAnimationParksAtItsEndUnlessTheScreenWasShownAgain) {
     std::vector<std::string> calls;
-    auto note = [&](std::string what) { return [&calls, what](UIBase*) { calls.push_back(what); }; };
+    auto note = [&](std::string what) {
+        return [&calls, what](UIBase*) { calls.push_back(what); };
+    };
     AnimatedPopup* popup = Show<AnimatedPopup>({}, true, note("start enter"), note("end enter"));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->HasEnterAnimation());
@@ -247,11 +259,15 @@ TEST_F(UIManagerTest, ExitAnimationParksAtItsEndUnlessTheScreenWasShownAgain) {
 
 TEST_F(UIManagerTest, InitAllUIBaseEntersActiveScreensParentsFirstWithTheSameData) {
     auto* outer = Engine::GameObject::Create("Outer", ui->MainCanvas())->AddComponent<PlainPopup>();
-    auto* inner = Engine::GameObject::Create("Inner", outer->gameObject())->AddComponent<PlainPopup>();
-    auto* hidden = Engine::GameObject::Create("Hidden", ui->MainCanvas())->AddComponent<PlainPopup>();
+    auto* inner =
+        Engine::GameObject::Create("Inner", outer->gameObject())->AddComponent<PlainPopup>();
+    auto* hidden =
+        Engine::GameObject::Create("Hidden", ui->MainCanvas())->AddComponent<PlainPopup>();
     hidden->gameObject()->SetActive(false);
-    auto* sibling = Engine::GameObject::Create("Sibling", ui->MainCanvas())->AddComponent<PlainPopup>();
-    auto* floating = Engine::GameObject::Create("Toast", ui->FloatingCanvas())->AddComponent<PlainPopup>();
+    auto* sibling =
+        Engine::GameObject::Create("Sibling", ui->MainCanvas())->AddComponent<PlainPopup>();
+    auto* floating =
+        Engine::GameObject::Create("Toast", ui->FloatingCanvas())->AddComponent<PlainPopup>();
     g_trace.clear();
     std::any data = std::string("stage");
     ui->InitAllUIBase(data);
@@ -284,9 +300,21 @@ TEST(UIBaseClips, ClipNamesGiveFlagsNamesAndLengths) {
     };
     const std::vector<Case> cases = {
         {"no animator", {}, false, false, "", "", 0.0f},
-        {"enter and exit", {{"X_Enter", 0.3f}, {"X_Exit", 0.4f}}, true, true, "X_Enter", "X_Exit", 0.3f},
+        {"enter and exit",
+         {{"X_Enter", 0.3f}, {"X_Exit", 0.4f}},
+         true,
+         true,
+         "X_Enter",
+         "X_Exit",
+         0.3f},
         {"both words: enter only", {{"EnterExit", 0.2f}}, true, false, "EnterExit", "", 0.2f},
-        {"two enters: the last wins", {{"A_Enter", 0.1f}, {"B_Enter", 0.6f}}, true, false, "B_Enter", "", 0.6f},
+        {"two enters: the last wins",
+         {{"A_Enter", 0.1f}, {"B_Enter", 0.6f}},
+         true,
+         false,
+         "B_Enter",
+         "",
+         0.6f},
         {"neither word", {{"Idle", 1.0f}}, false, false, "", "", 0.0f},
     };
     Engine::Loop loop;
@@ -310,8 +338,10 @@ TEST(UIBaseClips, WithoutClipsStartRunsBeforeEndAndOnlyTheNewestPair) {
     Engine::Loop loop;
     auto* screen = Engine::GameObject::Create("Screen")->AddComponent<PlainPopup>();
     std::vector<std::string> calls;
-    screen->StartEnterAnimation([&](UIBase*) { calls.push_back("s1"); }, [&](UIBase*) { calls.push_back("e1"); });
-    screen->StartEnterAnimation([&](UIBase*) { calls.push_back("s2"); }, [&](UIBase*) { calls.push_back("e2"); });
+    screen->StartEnterAnimation([&](UIBase*) { calls.push_back("s1"); },
+                                [&](UIBase*) { calls.push_back("e1"); });
+    screen->StartEnterAnimation([&](UIBase*) { calls.push_back("s2"); },
+                                [&](UIBase*) { calls.push_back("e2"); });
     screen->EndEnterFunction();
     EXPECT_EQ(calls, (std::vector<std::string>{"s1", "e1", "s2", "e2", "e2"}));
 }
@@ -350,7 +380,8 @@ TEST(AddressableUtilTest, ClonesAreNamedAfterTheKeyAndUnknownKeysLogOncePerCall)
     EXPECT_FALSE(handle.IsAlive());
 
     EXPECT_EQ(AddressableUtil::Instantiate<Engine::GameObject>("UI/Nope", nullptr), nullptr);
-    EXPECT_EQ(AddressableUtil::Instantiate<Engine::GameObject>("UI/Nope", nullptr, {1, 2, 0}, 0.0f), nullptr);
+    EXPECT_EQ(AddressableUtil::Instantiate<Engine::GameObject>("UI/Nope", nullptr, {1, 2, 0}, 0.0f),
+              nullptr);
     EXPECT_EQ(AddressableUtil::LoadAsset<Engine::TextAsset>("UI/Nope"), nullptr);
     EXPECT_EQ(log.Count("Addressable key is null : UI/Nope"), 3);
 

@@ -52,9 +52,9 @@ TEST_F(CameraUtilTest, ConversionsMatchHandComputedValues) {
         Engine::Vector3 world;
         float ax, ay;
     };
-    for (const Case& c : {Case{{2.0f, 3.0f, 0.0f}, 0.0f, 0.0f},
-                          Case{{2.0f + halfWidth, 3.0f, 0.0f}, 540.0f, 0.0f},
-                          Case{{2.0f, 3.0f - 5.0f, 0.0f}, 0.0f, -960.0f}}) {
+    for (const Case& c :
+         {Case{{2.0f, 3.0f, 0.0f}, 0.0f, 0.0f}, Case{{2.0f + halfWidth, 3.0f, 0.0f}, 540.0f, 0.0f},
+          Case{{2.0f, 3.0f - 5.0f, 0.0f}, 0.0f, -960.0f}}) {
         Engine::Vector3 a = CameraUtil::WorldToAnchoredPosition(canvas, c.world);
         EXPECT_NEAR(a.x, c.ax, 1e-3f);
         EXPECT_NEAR(a.y, c.ay, 1e-3f);
@@ -100,8 +100,9 @@ TEST_F(CameraUtilTest, ZoomRunsItsCurveAndANewZoomCancelsTheRunningOne) {
         bool smoothly;
         float first;  // the size after the step made in the starting frame
     };
-    for (const Case& c : {Case{false, 8.0f + 2.0f * (dt / 0.5f)},
-                          Case{true, 8.0f + 2.0f * (1.0f - (1.0f - dt / 0.5f) * (1.0f - dt / 0.5f))}}) {
+    for (const Case& c :
+         {Case{false, 8.0f + 2.0f * (dt / 0.5f)},
+          Case{true, 8.0f + 2.0f * (1.0f - (1.0f - dt / 0.5f) * (1.0f - dt / 0.5f))}}) {
         vc->SetLensOrthographicSize(8.0f);
         auto zoom = CameraUtil::ChangeCameraSize(10.0f, 0.5f, c.smoothly);
         EXPECT_NEAR(vc->LensOrthographicSize(), c.first, 1e-4f);
@@ -140,7 +141,8 @@ TEST_F(CameraUtilTest, PanIsLinearWhenSmoothAndEasedOtherwise) {
         bool smoothly;
         float firstX;
     };
-    for (const Case& c : {Case{true, 6.0f * dt}, Case{false, 6.0f * (1.0f - (1.0f - dt) * (1.0f - dt))}}) {
+    for (const Case& c :
+         {Case{true, 6.0f * dt}, Case{false, 6.0f * (1.0f - (1.0f - dt) * (1.0f - dt))}}) {
         vc->transform()->SetPosition({0.0f, 0.0f, -10.0f});
         auto pan = CameraUtil::ChangeCameraPosition(Engine::Vector2{6.0f, 3.0f}, 1.0f, c.smoothly);
         EXPECT_NEAR(vc->transform()->Position().x, c.firstX, 1e-4f);

@@ -64,8 +64,10 @@ TEST(AudioMixer, ExposedParametersAndGroupLookUp) {
         const char* subPath;
         std::vector<std::string> names;
     };
-    const Match matches[] = {
-        {"BGM", {"BGM"}}, {"s", {"Master"}}  /* case counts */, {"Voice", {}}, {"", {"Master", "BGM", "SFX"}}};
+    const Match matches[] = {{"BGM", {"BGM"}},
+                             {"s", {"Master"}} /* case counts */,
+                             {"Voice", {}},
+                             {"", {"Master", "BGM", "SFX"}}};
     for (const Match& m : matches) {
         std::vector<std::string> names;
         for (const auto& group : mixer.FindMatchingGroups(m.subPath)) {

@@ -32,7 +32,8 @@ NavAgentParams Walker(float speed = 3.0f) {
 }
 
 void Steps(NavCrowd& crowd, int frames) {
-    for (int i = 0; i < frames; ++i) crowd.Update(DT);
+    for (int i = 0; i < frames; ++i)
+        crowd.Update(DT);
 }
 
 TEST(NavCrowdTest, AgentWalksAroundAnObstacleToItsDestination) {
@@ -46,7 +47,8 @@ TEST(NavCrowdTest, AgentWalksAroundAnObstacleToItsDestination) {
         crowd.Update(DT);
         const b2Vec2 p = crowd.Position(agent);
         maxX = std::max(maxX, p.x);
-        ASSERT_FALSE(p.x < 3.0f && std::fabs(p.y) < 0.5f) << "walked through the wall at frame " << i;
+        ASSERT_FALSE(p.x < 3.0f && std::fabs(p.y) < 0.5f)
+            << "walked through the wall at frame " << i;
     }
     EXPECT_GT(maxX, 3.0f);
     EXPECT_NEAR(crowd.Position(agent).x, -3.0f, 0.05f);
@@ -71,7 +73,8 @@ TEST(NavCrowdTest, StoppedOrZeroSpeedAgentsDoNotMove) {
         EXPECT_GT(moving.y, -7.5f) << c.name;
         EXPECT_GT(crowd.Velocity(agent).Length(), 1.0f) << c.name;
 
-        if (c.stop) crowd.SetStopped(agent, true);
+        if (c.stop)
+            crowd.SetStopped(agent, true);
         NavAgentParams p = crowd.Params(agent);
         p.speed = c.speed;
         crowd.SetParams(agent, p);
@@ -97,11 +100,13 @@ TEST(NavCrowdTest, RebuildWithoutTheObstacleCompletesThePath) {
     Steps(crowd, 60 * 4);
     EXPECT_EQ(crowd.PathStatus(agent), NavMeshPathStatus::PathPartial);
     EXPECT_LT(crowd.Position(agent).y, 0.0f) << "waits on its side of the wall";
-    EXPECT_EQ(crowd.Mesh()->CalculatePath(crowd.Position(agent), {0, 6}).status, NavMeshPathStatus::PathPartial);
+    EXPECT_EQ(crowd.Mesh()->CalculatePath(crowd.Position(agent), {0, 6}).status,
+              NavMeshPathStatus::PathPartial);
 
     crowd.SetMesh(MeshWith({}));
     ASSERT_TRUE(crowd.IsOnNavMesh(agent));
-    EXPECT_EQ(crowd.Mesh()->CalculatePath(crowd.Position(agent), {0, 6}).status, NavMeshPathStatus::PathComplete);
+    EXPECT_EQ(crowd.Mesh()->CalculatePath(crowd.Position(agent), {0, 6}).status,
+              NavMeshPathStatus::PathComplete);
     Steps(crowd, 60 * 4);
     EXPECT_EQ(crowd.PathStatus(agent), NavMeshPathStatus::PathComplete);
     EXPECT_NEAR(crowd.Position(agent).y, 6.0f, 0.05f);
@@ -128,14 +133,16 @@ TEST(NavCrowdTest, SameScenarioGivesIdenticalPositions) {
         crowd.SetMesh(MeshWith({WALL_WITH_GAP, {{2, 6}, {2, 2}, 0.4f}}));
         std::vector<int> agents;
         for (int i = 0; i < 24; ++i) {
-            const int a = crowd.Add({-4.0f + 0.35f * i, -8.0f + 0.1f * (i % 5)}, Walker(2.0f + 0.05f * i));
+            const int a =
+                crowd.Add({-4.0f + 0.35f * i, -8.0f + 0.1f * (i % 5)}, Walker(2.0f + 0.05f * i));
             agents.push_back(a);
             crowd.SetDestination(a, {0.5f * (i % 7) - 1.5f, 8.0f});
         }
         std::vector<float> trace;
         for (int f = 0; f < 300; ++f) {
             // Chasers re-aim every frame, as units do.
-            if (f % 2 == 0) crowd.SetDestination(agents[0], crowd.Position(agents[1]));
+            if (f % 2 == 0)
+                crowd.SetDestination(agents[0], crowd.Position(agents[1]));
             crowd.Update(DT);
             for (int a : agents) {
                 trace.push_back(crowd.Position(a).x);

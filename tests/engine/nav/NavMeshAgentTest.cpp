@@ -45,9 +45,13 @@ NavMeshAgent* Walker(Vector3 at, float speed = 3.0f) {
     return unit->AddComponent<NavMeshAgent>(p);
 }
 
-NavMeshSurface2D* Surface() { return GameObject::Create("NavMesh")->AddComponent<NavMeshSurface2D>(); }
+NavMeshSurface2D* Surface() {
+    return GameObject::Create("NavMesh")->AddComponent<NavMeshSurface2D>();
+}
 
-Vector3 At(const NavMeshAgent* agent) { return agent->transform()->Position(); }
+Vector3 At(const NavMeshAgent* agent) {
+    return agent->transform()->Position();
+}
 
 class NavMeshAgentTest : public ::testing::Test {
 protected:
@@ -90,9 +94,12 @@ TEST(NavMeshAgentFreezeTest, StoppedZeroSpeedAndZeroTimeScaleFreezeAnAgent) {
         const Vector3 before = At(agent);
         ASSERT_GT(before.y, -7.5f);
 
-        if (how == Freeze::Stopped) agent->SetIsStopped(true);
-        if (how == Freeze::ZeroSpeed) agent->SetSpeed(0.0f);
-        if (how == Freeze::ZeroTimeScale) local.SetTimeScale(0.0f);
+        if (how == Freeze::Stopped)
+            agent->SetIsStopped(true);
+        if (how == Freeze::ZeroSpeed)
+            agent->SetSpeed(0.0f);
+        if (how == Freeze::ZeroTimeScale)
+            local.SetTimeScale(0.0f);
         local.RunHeadless(60);
         EXPECT_FLOAT_EQ(At(agent).x, before.x) << static_cast<int>(how);
         EXPECT_FLOAT_EQ(At(agent).y, before.y) << static_cast<int>(how);
@@ -134,7 +141,8 @@ TEST_F(NavMeshAgentTest, RemovedObstacleAndRebuildLetTheAgentThrough) {
     rebuild().Forget();
     rebuild().Forget();
     const std::int64_t asked = Time::FrameCount();
-    while (finished < 2 && Time::FrameCount() < asked + 10) loop.Tick();
+    while (finished < 2 && Time::FrameCount() < asked + 10)
+        loop.Tick();
     EXPECT_EQ(finished, 2) << "one completion per request";
     EXPECT_GT(Time::FrameCount(), asked + 1) << "completed on a later frame";
     EXPECT_EQ(surface->CompletedRequests(), 2);
@@ -184,7 +192,8 @@ TEST(NavMeshAgentReplayTest, SameScenarioTwiceGivesIdenticalPositions) {
         Surface()->Build();
         std::vector<NavMeshAgent*> agents;
         for (int i = 0; i < 16; ++i) {
-            agents.push_back(Walker({-4.0f + 0.5f * i, -8.0f + 0.1f * (i % 3), 0}, 2.0f + 0.1f * i));
+            agents.push_back(
+                Walker({-4.0f + 0.5f * i, -8.0f + 0.1f * (i % 3), 0}, 2.0f + 0.1f * i));
             agents.back()->SetDestination({0.5f * (i % 5) - 1.0f, 8.0f, 0});
         }
         std::vector<float> trace;

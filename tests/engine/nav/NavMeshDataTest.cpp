@@ -10,7 +10,8 @@ namespace {
 
 float PathLength(const NavMeshPath& path) {
     float length = 0.0f;
-    for (size_t i = 1; i < path.corners.size(); ++i) length += b2Distance(path.corners[i - 1], path.corners[i]);
+    for (size_t i = 1; i < path.corners.size(); ++i)
+        length += b2Distance(path.corners[i - 1], path.corners[i]);
     return length;
 }
 
@@ -29,7 +30,8 @@ std::shared_ptr<NavMeshData> BuildOrFail(const NavMeshBuildInput& input) {
 
 TEST(NavMeshDataTest, PathGoesAroundAnObstacle) {
     NavMeshBuildInput input = Field();
-    input.obstacles.push_back({{-1.0f, 0}, {8, 1}, 0.0f});  // a wall from x = -5 to 3 across the middle
+    input.obstacles.push_back(
+        {{-1.0f, 0}, {8, 1}, 0.0f});  // a wall from x = -5 to 3 across the middle
     auto mesh = BuildOrFail(input);
     ASSERT_TRUE(mesh);
     const NavMeshPath path = mesh->CalculatePath({-3, -5}, {-3, 5});
@@ -39,10 +41,12 @@ TEST(NavMeshDataTest, PathGoesAroundAnObstacle) {
     EXPECT_NEAR(path.corners.back().y, 5.0f, 0.05f);
     // It passes through the gap right of the wall, clear of the wall by the agent radius.
     bool throughGap = false;
-    for (const b2Vec2& c : path.corners) throughGap |= c.x >= 3.1f && std::fabs(c.y) <= 0.8f;
+    for (const b2Vec2& c : path.corners)
+        throughGap |= c.x >= 3.1f && std::fabs(c.y) <= 0.8f;
     EXPECT_TRUE(throughGap);
     EXPECT_GT(PathLength(path), 12.0f);
-    for (const b2Vec2& c : path.corners) EXPECT_FALSE(c.x < 3.1f && std::fabs(c.y) < 0.6f) << c.x << "," << c.y;
+    for (const b2Vec2& c : path.corners)
+        EXPECT_FALSE(c.x < 3.1f && std::fabs(c.y) < 0.6f) << c.x << "," << c.y;
 }
 
 TEST(NavMeshDataTest, StatusTellsCompletePartialAndInvalid) {
@@ -54,8 +58,14 @@ TEST(NavMeshDataTest, StatusTellsCompletePartialAndInvalid) {
     };
     const std::vector<Case> cases = {
         {"open field", {}, {2, 8}, NavMeshPathStatus::PathComplete},
-        {"wall across the field", {{{0, 0}, {12, 1}, 0.0f}}, {2, 8}, NavMeshPathStatus::PathPartial},
-        {"turned wall that leaves a gap", {{{-2, 0}, {12, 1}, 0.3f}}, {2, 8}, NavMeshPathStatus::PathComplete},
+        {"wall across the field",
+         {{{0, 0}, {12, 1}, 0.0f}},
+         {2, 8},
+         NavMeshPathStatus::PathPartial},
+        {"turned wall that leaves a gap",
+         {{{-2, 0}, {12, 1}, 0.3f}},
+         {2, 8},
+         NavMeshPathStatus::PathComplete},
         {"target far off the mesh", {}, {40, 40}, NavMeshPathStatus::PathInvalid},
     };
     for (const Case& c : cases) {
@@ -76,7 +86,7 @@ TEST(NavMeshDataTest, StatusTellsCompletePartialAndInvalid) {
 TEST(NavMeshDataTest, DisconnectedWalkableAreasGivePartialPaths) {
     NavMeshBuildInput input;
     input.AddRectangle({0, 0}, {4, 4});
-    input.AddRectangle({0, 3.5f}, {1, 3});  // overlaps the first: one area
+    input.AddRectangle({0, 3.5f}, {1, 3});                 // overlaps the first: one area
     input.walkable.push_back({{-2, 8}, {2, 8}, {0, 11}});  // a triangle apart from both
     auto mesh = BuildOrFail(input);
     ASSERT_TRUE(mesh);
@@ -130,7 +140,8 @@ TEST(NavMeshDataTest, MeshAndPathsDrawAsLines) {
     mesh->Draw();
     DebugDraw::SetSink(nullptr);
     size_t edges = 0;
-    for (const auto& poly : mesh->Polygons()) edges += poly.size();
+    for (const auto& poly : mesh->Polygons())
+        edges += poly.size();
     EXPECT_EQ(lines.size(), edges);
     EXPECT_GT(mesh->PolygonCount(), 1);
 }

@@ -18,8 +18,12 @@ namespace {
 class TriggerRecorder : public Component {
 public:
     explicit TriggerRecorder(std::vector<std::string>* log) : _log(log) {}
-    void OnTriggerEnter2D(Collider2D& other) override { _log->push_back(Name() + " enter " + other.Name()); }
-    void OnTriggerExit2D(Collider2D& other) override { _log->push_back(Name() + " exit " + other.Name()); }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        _log->push_back(Name() + " enter " + other.Name());
+    }
+    void OnTriggerExit2D(Collider2D& other) override {
+        _log->push_back(Name() + " exit " + other.Name());
+    }
 
 private:
     std::vector<std::string>* _log;
@@ -34,7 +38,8 @@ GameObject* Spawn(const std::string& name, Vector3 position, int layer = 0) {
 
 std::vector<std::string> Names(const std::vector<Collider2D*>& colliders) {
     std::vector<std::string> out;
-    for (const Collider2D* c : colliders) out.push_back(c->Name());
+    for (const Collider2D* c : colliders)
+        out.push_back(c->Name());
     return out;
 }
 
@@ -47,15 +52,18 @@ protected:
 TEST_F(Physics2DTest, QueriesFindCollidersOfObjectsInCreationOrder) {
     // Made right to left and on two layers, so neither place nor layer gives the order.
     Spawn("far", {2.5f, 0, 0}, 1)->AddComponent<CircleCollider2D>(0.5f);
-    Spawn("edge", {1.5f, 0, 0}, 0)->AddComponent<BoxCollider2D>(Vector2{1, 1});        // touches x = 1
+    Spawn("edge", {1.5f, 0, 0}, 0)->AddComponent<BoxCollider2D>(Vector2{1, 1});  // touches x = 1
     Spawn("inside", {0.2f, 0.3f, 0}, 1)->AddComponent<BoxCollider2D>(Vector2{0.2f, 0.2f});
     Spawn("outside", {0, 1.7f, 0}, 0)->AddComponent<CircleCollider2D>(0.5f);
     GameObject* offset = Spawn("by offset", {-4, 0, 0}, 2);
     offset->AddComponent<CircleCollider2D>(0.5f, Vector2{3.5f, 0});
 
-    EXPECT_EQ(Names(Physics2D::OverlapCircle({0, 0}, 1.0f)), (std::vector<std::string>{"edge", "inside", "by offset"}));
-    EXPECT_EQ(Names(Physics2D::OverlapBox({0, 0}, {2, 2}, 0.0f)), (std::vector<std::string>{"edge", "inside", "by offset"}));
-    EXPECT_EQ(Names(Physics2D::OverlapBox({0, 0}, {2, 2}, 0.0f, 1u << 1)), (std::vector<std::string>{"inside"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircle({0, 0}, 1.0f)),
+              (std::vector<std::string>{"edge", "inside", "by offset"}));
+    EXPECT_EQ(Names(Physics2D::OverlapBox({0, 0}, {2, 2}, 0.0f)),
+              (std::vector<std::string>{"edge", "inside", "by offset"}));
+    EXPECT_EQ(Names(Physics2D::OverlapBox({0, 0}, {2, 2}, 0.0f, 1u << 1)),
+              (std::vector<std::string>{"inside"}));
     // Turned by 45 degrees the box reaches 1.41 up the axes, into "outside".
     EXPECT_EQ(Names(Physics2D::OverlapBox({0, 0}, {2, 2}, 45.0f, (1u << 0) | (1u << 2))),
               (std::vector<std::string>{"edge", "outside", "by offset"}));
@@ -82,8 +90,10 @@ TEST_F(Physics2DTest, CollidersFollowTheirTransformAtTheStep) {
         << "queries see the last step";
     loop.Tick();
     EXPECT_TRUE(Physics2D::OverlapCircle({12, 0}, 0.1f).empty());
-    EXPECT_EQ(Names(Physics2D::OverlapCircle({10, 3.9f}, 0.05f)), (std::vector<std::string>{"child"}));
-    EXPECT_TRUE(Physics2D::OverlapCircle({10.6f, 2}, 0.05f).empty()) << "box width 0.5 x 2 around x = 10";
+    EXPECT_EQ(Names(Physics2D::OverlapCircle({10, 3.9f}, 0.05f)),
+              (std::vector<std::string>{"child"}));
+    EXPECT_TRUE(Physics2D::OverlapCircle({10.6f, 2}, 0.05f).empty())
+        << "box width 0.5 x 2 around x = 10";
 }
 
 TEST_F(Physics2DTest, TriggersCallBothObjectsOncePerPairAndExitOnDisableAndDestroy) {
@@ -104,11 +114,13 @@ TEST_F(Physics2DTest, TriggersCallBothObjectsOncePerPairAndExitOnDisableAndDestr
     unit->transform()->SetPosition({1, 0, 0});
     loop.Tick();
     loop.Tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"aura enter unit", "unit enter aura"})) << "once, not every step";
+    EXPECT_EQ(log, (std::vector<std::string>{"aura enter unit", "unit enter aura"}))
+        << "once, not every step";
     log.clear();
 
     body->SetEnabled(false);
-    EXPECT_EQ(log, (std::vector<std::string>{"aura exit unit", "unit exit aura"})) << "at once on disable";
+    EXPECT_EQ(log, (std::vector<std::string>{"aura exit unit", "unit exit aura"}))
+        << "at once on disable";
     log.clear();
     body->SetEnabled(true);
     loop.Tick();
@@ -117,11 +129,13 @@ TEST_F(Physics2DTest, TriggersCallBothObjectsOncePerPairAndExitOnDisableAndDestr
 
     Object::Destroy(aura);
     loop.Tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"aura exit unit", "unit exit aura", "aura exit other", "other exit aura"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"aura exit unit", "unit exit aura", "aura exit other",
+                                             "other exit aura"}));
     log.clear();
     loop.Tick();
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(Names(Physics2D::OverlapCircle({0, 0}, 2.0f)), (std::vector<std::string>{"unit", "other"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircle({0, 0}, 2.0f)),
+              (std::vector<std::string>{"unit", "other"}));
 }
 
 TEST_F(Physics2DTest, InactiveObjectsLeaveQueriesAndTriggers) {
@@ -136,7 +150,8 @@ TEST_F(Physics2DTest, InactiveObjectsLeaveQueriesAndTriggers) {
 
     unit->SetActive(false);
     EXPECT_EQ(log, (std::vector<std::string>{"detector exit unit"}));
-    EXPECT_EQ(Names(Physics2D::OverlapCircle({0, 0}, 1.0f)), (std::vector<std::string>{"detector"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircle({0, 0}, 1.0f)),
+              (std::vector<std::string>{"detector"}));
     unit->SetActive(true);
     loop.Tick();
     EXPECT_EQ(log, (std::vector<std::string>{"detector exit unit", "detector enter unit"}));

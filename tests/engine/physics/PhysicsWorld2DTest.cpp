@@ -12,8 +12,12 @@ namespace {
 ColliderShape2D Box(float w, float h, b2Vec2 offset = {0, 0}) {
     return {ColliderShapeKind::Box, offset, {w, h}, 0.0f};
 }
-ColliderShape2D Circle(float r, b2Vec2 offset = {0, 0}) { return {ColliderShapeKind::Circle, offset, {}, r}; }
-ColliderPose2D At(float x, float y, float angle = 0.0f) { return {{x, y}, angle, {1, 1}}; }
+ColliderShape2D Circle(float r, b2Vec2 offset = {0, 0}) {
+    return {ColliderShapeKind::Circle, offset, {}, r};
+}
+ColliderPose2D At(float x, float y, float angle = 0.0f) {
+    return {{x, y}, angle, {1, 1}};
+}
 
 struct QueryCase {
     std::string name;
@@ -50,7 +54,8 @@ TEST(PhysicsWorld2DTest, OverlapQueriesCountInsideAndTouchingButNotOutside) {
 
 TEST(PhysicsWorld2DTest, ZeroHeightBoxFindsOnlyWhatTouchesTheSegment) {
     PhysicsWorld2D world;
-    const int onLine = world.Create(Box(1, 1), At(0.5f, 0.5f), 0, false, 1);  // bottom edge on y = 0
+    const int onLine =
+        world.Create(Box(1, 1), At(0.5f, 0.5f), 0, false, 1);  // bottom edge on y = 0
     const int above = world.Create(Box(1, 1), At(0, 0.6f), 0, false, 2);
     const int across = world.Create(Circle(0.2f), At(-1.0f, 0.1f), 0, false, 3);
     EXPECT_EQ(world.OverlapBox({0, 0}, {4, 0}, 0.0f, ~0u), (std::vector<int>{onLine, across}));
@@ -61,9 +66,11 @@ TEST(PhysicsWorld2DTest, ResultsFollowCreationOrderAndLayerMask) {
     PhysicsWorld2D world;
     std::vector<int> ids;
     // Created right to left, and on alternate layers, so neither position nor layer sorts them.
-    for (int i = 0; i < 6; ++i) ids.push_back(world.Create(Circle(0.3f), At(2.0f - 0.5f * i, 0), i % 2, false, i + 1));
+    for (int i = 0; i < 6; ++i)
+        ids.push_back(world.Create(Circle(0.3f), At(2.0f - 0.5f * i, 0), i % 2, false, i + 1));
     EXPECT_EQ(world.OverlapCircle({0.75f, 0}, 3.0f, ~0u), ids);
-    EXPECT_EQ(world.OverlapBox({0.75f, 0}, {10, 1}, 0.0f, 1u << 1), (std::vector<int>{ids[1], ids[3], ids[5]}));
+    EXPECT_EQ(world.OverlapBox({0.75f, 0}, {10, 1}, 0.0f, 1u << 1),
+              (std::vector<int>{ids[1], ids[3], ids[5]}));
     EXPECT_TRUE(world.OverlapCircle({0.75f, 0}, 3.0f, 1u << 7).empty());
 
     // A reused slot is a new collider and comes last.
@@ -77,8 +84,9 @@ TEST(PhysicsWorld2DTest, ResultsFollowCreationOrderAndLayerMask) {
 
 TEST(PhysicsWorld2DTest, CircleCastReportsTheDistanceToEachHit) {
     PhysicsWorld2D world;
-    const int far = world.Create(Box(1, 4), At(6.5f, 0), 0, false, 1);     // near face at x = 6
-    const int start = world.Create(Circle(0.5f), At(0.5f, 0), 0, false, 2);  // overlapping at the start
+    const int far = world.Create(Box(1, 4), At(6.5f, 0), 0, false, 1);  // near face at x = 6
+    const int start =
+        world.Create(Circle(0.5f), At(0.5f, 0), 0, false, 2);  // overlapping at the start
     const int near = world.Create(Circle(0.5f), At(3.5f, 0.0f), 0, false, 3);  // touched after 2
     const int aside = world.Create(Circle(0.5f), At(3.5f, 2.0f), 0, false, 4);
     const int behind = world.Create(Circle(0.5f), At(-3.0f, 0), 0, false, 5);
@@ -91,7 +99,8 @@ TEST(PhysicsWorld2DTest, CircleCastReportsTheDistanceToEachHit) {
     EXPECT_EQ(hits[2].collider, near);
     EXPECT_NEAR(hits[2].distance, 2.0f, 0.02f);
     EXPECT_NEAR(hits[2].fraction, 0.2f, 0.002f);
-    EXPECT_TRUE(world.CircleCast({0, 0}, 1.0f, {1, 0}, 1.0f, ~0u).size() == 1);  // only the start one
+    EXPECT_TRUE(world.CircleCast({0, 0}, 1.0f, {1, 0}, 1.0f, ~0u).size() ==
+                1);  // only the start one
     (void)aside;
     (void)behind;
 }
@@ -100,8 +109,12 @@ struct TriggerLog {
     std::vector<std::string> events;
     void Attach(PhysicsWorld2D& world) {
         world.SetTriggerCallbacks(
-            [this](int a, int b) { events.push_back("enter " + std::to_string(a) + "," + std::to_string(b)); },
-            [this](int a, int b) { events.push_back("exit " + std::to_string(a) + "," + std::to_string(b)); });
+            [this](int a, int b) {
+                events.push_back("enter " + std::to_string(a) + "," + std::to_string(b));
+            },
+            [this](int a, int b) {
+                events.push_back("exit " + std::to_string(a) + "," + std::to_string(b));
+            });
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 };
@@ -112,7 +125,8 @@ TEST(PhysicsWorld2DTest, TriggerPairsEnterAndExitOncePerPair) {
     log.Attach(world);
     const int aura = world.Create(Circle(1.0f), At(0, 0), 0, true, 1);
     const int unit = world.Create(Box(0.5f, 0.5f), At(5, 0), 0, false, 2);
-    const int solid = world.Create(Box(0.5f, 0.5f), At(0.2f, 0), 0, false, 3);  // two solids never pair
+    const int solid =
+        world.Create(Box(0.5f, 0.5f), At(0.2f, 0), 0, false, 3);  // two solids never pair
     const int sameObject = world.Create(Box(0.5f, 0.5f), At(0, 0), 0, false, 1);
     world.Step();
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"enter 0,2", "enter 2,0"}));
@@ -127,7 +141,8 @@ TEST(PhysicsWorld2DTest, TriggerPairsEnterAndExitOncePerPair) {
     world.SetPose(solid, At(9, 9));
     world.SetPose(unit, At(9, 0));
     world.Step();
-    EXPECT_EQ(log.Take(), (std::vector<std::string>{"exit 0,1", "exit 1,0", "exit 0,2", "exit 2,0"}));
+    EXPECT_EQ(log.Take(),
+              (std::vector<std::string>{"exit 0,1", "exit 1,0", "exit 0,2", "exit 2,0"}));
     (void)sameObject;
 }
 
@@ -152,7 +167,8 @@ TEST(PhysicsWorld2DTest, DisablingOrDestroyingEndsPairsAtOnce) {
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"enter 0,1", "enter 1,0"}));
 
     world.Destroy(aura);
-    EXPECT_EQ(log.Take(), (std::vector<std::string>{"exit 0,1", "exit 1,0", "exit 0,2", "exit 2,0"}));
+    EXPECT_EQ(log.Take(),
+              (std::vector<std::string>{"exit 0,1", "exit 1,0", "exit 0,2", "exit 2,0"}));
     world.Step();
     EXPECT_TRUE(log.Take().empty());
     (void)b;
@@ -167,9 +183,12 @@ TEST(PhysicsWorld2DTest, HandlersMayDestroyCollidersDuringTheStep) {
     world.SetTriggerCallbacks(
         [&](int self, int other) {
             events.push_back("enter " + std::to_string(self) + "," + std::to_string(other));
-            if (self == first) world.Destroy(aura);  // the aura's pair with `second` never begins
+            if (self == first)
+                world.Destroy(aura);  // the aura's pair with `second` never begins
         },
-        [&](int self, int other) { events.push_back("exit " + std::to_string(self) + "," + std::to_string(other)); });
+        [&](int self, int other) {
+            events.push_back("exit " + std::to_string(self) + "," + std::to_string(other));
+        });
     world.Step();
     EXPECT_EQ(events, (std::vector<std::string>{"enter 0,1", "enter 1,0", "exit 0,1", "exit 1,0"}));
     EXPECT_EQ(world.Count(), 2);

@@ -34,7 +34,8 @@ public:
             std::lock_guard lock(_mutex);
             batch.swap(_pending);
         }
-        for (auto& f : batch) f();
+        for (auto& f : batch)
+            f();
         return static_cast<int>(batch.size());
     }
 
@@ -47,12 +48,14 @@ class AdSlot : public testing::Test {
 protected:
     void SetUp() override {
         _folder.WriteBuildSetting("DEV");
-        _folder.Write("AdsUnitId", {{"RewardedAd", {{"aos", "real-rewarded"}, {"ios", "real-rewarded-ios"}}},
-                                    {"InterstitialAd", {{"aos", "real-interstitial"}}},
-                                    {"BannerAd", {{"aos", "real-banner"}}},
-                                    {"Test_RewardedAd", {{"aos", "test-rewarded"}, {"ios", "test-rewarded-ios"}}},
-                                    {"Test_InterstitialAd", {{"aos", "test-interstitial"}}},
-                                    {"Test_BannerAd", {{"aos", "test-banner"}}}});
+        _folder.Write(
+            "AdsUnitId",
+            {{"RewardedAd", {{"aos", "real-rewarded"}, {"ios", "real-rewarded-ios"}}},
+             {"InterstitialAd", {{"aos", "real-interstitial"}}},
+             {"BannerAd", {{"aos", "real-banner"}}},
+             {"Test_RewardedAd", {{"aos", "test-rewarded"}, {"ios", "test-rewarded-ios"}}},
+             {"Test_InterstitialAd", {{"aos", "test-interstitial"}}},
+             {"Test_BannerAd", {{"aos", "test-banner"}}}});
     }
 
     /// A rewarded slot initialised with ads, its first ad loaded.
@@ -85,7 +88,8 @@ TEST_F(AdSlot, RewardedPaidThenClosedAnswersTrueClosedAloneFalseAndBothReload) {
         auto loadsBefore = _sdk->RewardedLoadUnits().size();
         slot.Show(Record());
         EXPECT_EQ(ad->ShowCount(), 1);
-        if (c.paid) ad->RaisePaid({1500, "KRW"});
+        if (c.paid)
+            ad->RaisePaid({1500, "KRW"});
         ad->RaiseClosed();
         EXPECT_TRUE(_answers.empty()) << "answered before the main thread ran";
         _main.Drain();
@@ -130,7 +134,8 @@ TEST_F(AdSlot, RewardedShowsThatCannotRunAnswerFalse) {
     slot.Show(Record());
     slot.Initialize(false);
     slot.Show(Record());
-    EXPECT_TRUE(log.Contains("[ AdsManager ] Rewarded ad is not ready yet.", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("[ AdsManager ] Rewarded ad is not ready yet.", Engine::LogLevel::Error));
     auto ad = _sdk->CompleteRewardedLoad();
     _main.Drain();
     ad->SetCanShow(false);
@@ -147,7 +152,8 @@ TEST_F(AdSlot, RewardedFailedOpenAnswersFalseAndReloads) {
     ad->RaiseFailedToOpen({"no fill"});
     _main.Drain();
     EXPECT_EQ(_answers, std::vector<bool>{false});
-    EXPECT_TRUE(log.Contains("Rewarded ad failed to open full screen content with error : no fill", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Rewarded ad failed to open full screen content with error : no fill",
+                             Engine::LogLevel::Error));
     EXPECT_EQ(_sdk->RewardedLoadUnits().size(), 2u);
     // Late events of the replaced ad change nothing.
     ad->RaiseClosed();
@@ -174,7 +180,8 @@ TEST_F(AdSlot, AFailedLoadIsLoggedAndNotRetried) {
     slot.Initialize(false);
     _sdk->FailRewardedLoad({"network down"});
     _main.Drain();
-    EXPECT_TRUE(log.Contains("Rewarded ad failed to load an ad with error : network down", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Rewarded ad failed to load an ad with error : network down",
+                             Engine::LogLevel::Error));
     EXPECT_EQ(_sdk->PendingRewardedLoads(), 0);
     slot.Show(Record());
     EXPECT_EQ(_answers, std::vector<bool>{false});
@@ -220,7 +227,8 @@ TEST_F(AdSlot, TheDeployLevelPicksTheUnits) {
         interstitial.Initialize(false);
         banner.Initialize(false);
         EXPECT_EQ(sdk->RewardedLoadUnits(), std::vector<std::string>{c.rewarded}) << c.deploy;
-        EXPECT_EQ(sdk->InterstitialLoadUnits(), std::vector<std::string>{c.interstitial}) << c.deploy;
+        EXPECT_EQ(sdk->InterstitialLoadUnits(), std::vector<std::string>{c.interstitial})
+            << c.deploy;
         ASSERT_EQ(sdk->Banners().size(), 1u);
         EXPECT_EQ(sdk->Banners()[0]->UnitId(), c.banner) << c.deploy;
     }
@@ -263,13 +271,16 @@ TEST_F(AdSlot, InterstitialShowsAndReloadsAfterCloseOrFailedOpen) {
     _main.Drain();
     next->RaiseFailedToOpen({"busy"});
     _main.Drain();
-    EXPECT_TRUE(log.Contains("[ AdsManager ] Interstitial ad failed to open full screen content with error : busy",
-                             Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains(
+        "[ AdsManager ] Interstitial ad failed to open full screen content with error : busy",
+        Engine::LogLevel::Error));
     EXPECT_EQ(_sdk->InterstitialLoadUnits().size(), 3u);
 }
 
 TEST_F(AdSlot, BannerIsMadeAtFullWidthAtTheBottomAndEachShowRequestsAnAd) {
-    BannerAdContainer slot(_sdk, _main.Poster(), [] { return std::pair{ScreenOrientation::Landscape, 1920}; });
+    BannerAdContainer slot(_sdk, _main.Poster(), [] {
+        return std::pair{ScreenOrientation::Landscape, 1920};
+    });
     slot.Show(nullptr);
     slot.Initialize(false);
     ASSERT_EQ(_sdk->Banners().size(), 1u);

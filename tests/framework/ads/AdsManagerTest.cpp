@@ -74,7 +74,8 @@ TEST_F(AdsManagerTest, ShowsBeforeTheServiceIsReadyAnswerFalse) {
     ads.ShowRewardedAd(Record());  // before Initialize
     ads.ShowInterstitialAd();
     ads.SetAdsRemoved(true);
-    EXPECT_TRUE(log.Contains("[ AdsManager] SetAdsRemoved -> _isInitialized is false.", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("[ AdsManager] SetAdsRemoved -> _isInitialized is false.",
+                             Engine::LogLevel::Error));
     ads.Initialize(false);
     ads.ShowRewardedAd(Record());  // initialised, but the service has not answered
     ads.ShowRewardedAd(nullptr);
@@ -114,7 +115,8 @@ TEST_F(AdsManagerTest, RewardThenCloseAnswersTrueCloseAloneFalseAndEachReloads) 
         ads.ShowRewardedAd(Record());
         std::thread service([&] {
             ad->RaiseOpened();
-            if (paid) ad->RaisePaid({900, "KRW"});
+            if (paid)
+                ad->RaisePaid({900, "KRW"});
             ad->RaiseClosed();
         });
         service.join();

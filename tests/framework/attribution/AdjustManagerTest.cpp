@@ -28,8 +28,9 @@ TEST(AdjustManager, TheTableHoldsExactlyTheNinetySevenNamesWithDistinctTokens) {
     const auto& names = AdjustManager::EventNames();
     ASSERT_EQ(names.size(), 97u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 97u);
-    for (const char* name : {"1stage_1wave_enter", "3stage_15wave_enter", "1stage_1wave_lose", "3stage_15wave_lose",
-                             "tutorial_1_clear", "tutorial_4_clear", "signin", "signup", "ad_impression"}) {
+    for (const char* name :
+         {"1stage_1wave_enter", "3stage_15wave_enter", "1stage_1wave_lose", "3stage_15wave_lose",
+          "tutorial_1_clear", "tutorial_4_clear", "signin", "signup", "ad_impression"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     }
 
@@ -64,11 +65,14 @@ TEST(AdjustManager, NamesOutsideTheTableAreLoggedAndDropped) {
     AdjustManager manager(ShippedTokens());
     auto sdk = std::make_shared<HeadlessAdjustSdk>();
     manager.SetSdk(sdk);
-    for (const char* key : {"4stage_1wave_enter", "1stage_16wave_lose", "0stage_1wave_enter", "1stage_0wave_enter",
-                            "tutorial_5_clear", "tutorial_0_clear", "1Stage_1wave_enter", "", "signin "}) {
+    for (const char* key :
+         {"4stage_1wave_enter", "1stage_16wave_lose", "0stage_1wave_enter", "1stage_0wave_enter",
+          "tutorial_5_clear", "tutorial_0_clear", "1Stage_1wave_enter", "", "signin "}) {
         Engine::Log::Capture log;
         manager.ReRequestAdsImpressionEvent(key);
-        EXPECT_TRUE(log.Contains("Invalid adjust key : " + std::string(key), Engine::LogLevel::Error)) << key;
+        EXPECT_TRUE(
+            log.Contains("Invalid adjust key : " + std::string(key), Engine::LogLevel::Error))
+            << key;
     }
     EXPECT_TRUE(sdk->Tracked().empty());
 }
@@ -86,8 +90,8 @@ TEST(AdjustManager, TheImpressionHandlerSendsTheAdImpressionToken) {
 TEST(AdjustManager, BadTokenConfigurationDropsOnlyThoseNamesAndNeverLogsATokenValue) {
     auto tokens = ShippedTokens();
     tokens.erase("signup");
-    tokens["signin"] = "SECRET";             // upper case: not a token
-    tokens["tutorial_2_clear"] = "abc12";    // too short
+    tokens["signin"] = "SECRET";                                  // upper case: not a token
+    tokens["tutorial_2_clear"] = "abc12";                         // too short
     tokens["1stage_2wave_enter"] = tokens["1stage_1wave_enter"];  // shared: kept, reported
     tokens["unknown_event"] = "zzzzzz";
     Engine::Log::Capture log;
@@ -147,7 +151,8 @@ TEST(AirBridgeManager, InitializeTwiceLeavesOneSubscriptionAndTracksTheCategory)
     manager.Initialize();
     TamselFramework::Ads::AdsManager::Instance().ImpressionAction.Raise();
     ASSERT_EQ(sdk->Tracked().size(), 1u);
-    EXPECT_EQ(sdk->Tracked()[0].Category, TamselFramework::Attribution::AirBridgeCategory::AD_IMPRESSION);
+    EXPECT_EQ(sdk->Tracked()[0].Category,
+              TamselFramework::Attribution::AirBridgeCategory::AD_IMPRESSION);
 }
 
 }  // namespace

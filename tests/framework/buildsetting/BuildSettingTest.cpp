@@ -66,7 +66,8 @@ TEST(Watermark, CreateShowsTheBuildOutsideServiceBuildsAndRefreshesOnEnable) {
         {"SERVICE", nullptr},
     };
     if (!Engine::Assets::Main().IsValidKey(Watermark::TEMPLATE_NAME)) {
-        ASSERT_TRUE(TamselFramework::BuildSetting::RegisterWatermarkTemplate(Engine::Assets::Main()));
+        ASSERT_TRUE(
+            TamselFramework::BuildSetting::RegisterWatermarkTemplate(Engine::Assets::Main()));
     }
     for (const auto& c : cases) {
         FrameworkTest::SettingsFolder folder;
@@ -133,11 +134,13 @@ TEST(BuildSetting, EachAddressReadIsANewRecordAndStageHasNone) {
     auto service = BuildSetting::ServiceAddressInfo();
     EXPECT_EQ(service.Host, "127.0.0.3");
     EXPECT_TRUE(service.Credentials->IsSecure());
-    EXPECT_EQ(service.ToString(), "AddressInfo { Credentials = SslCredentials, Port = 1003, Host = 127.0.0.3 }");
+    EXPECT_EQ(service.ToString(),
+              "AddressInfo { Credentials = SslCredentials, Port = 1003, Host = 127.0.0.3 }");
 }
 
 TEST(BuildSetting, MissingFieldsKeepDefaults) {
-    auto parsed = Engine::Settings::Parse<BuildSetting>(R"({"clientVersion": "3.0"})", "BuildSetting.json");
+    auto parsed =
+        Engine::Settings::Parse<BuildSetting>(R"({"clientVersion": "3.0"})", "BuildSetting.json");
     ASSERT_TRUE(parsed) << parsed.Error();
     EXPECT_EQ(parsed->_deploy, EDeploy::DEV);
     EXPECT_EQ(parsed->_market, EMarket::GOOGLE);
@@ -223,7 +226,8 @@ TEST(TamselFrameworkConfig, ReadsFieldsAndReportsAMissingResource) {
     EXPECT_EQ(TamselFrameworkConfig::NotificationChannelID(), "channel");
     EXPECT_EQ(TamselFrameworkConfig::UIAutoGeneratorNamespace(), "Quillmoor.UI");
     Engine::Log::Capture capture;
-    auto wrong = Engine::Settings::Parse<TamselFrameworkConfig>(R"({"projectCode": 7})", "TamselFrameworkConfig.json");
+    auto wrong = Engine::Settings::Parse<TamselFrameworkConfig>(R"({"projectCode": 7})",
+                                                                "TamselFrameworkConfig.json");
     ASSERT_FALSE(wrong);
     EXPECT_NE(wrong.Error().find("field 'projectCode'"), std::string::npos);
 }
@@ -244,7 +248,8 @@ TEST(BuildSetting, CredentialsDecideWhetherAPlainServerIsReachable) {
         auto address = BuildSetting::MakeAddressInfo({"127.0.0.1", port, protocol});
         auto target = address.Host + ":" + std::to_string(address.Port);
         auto channel = grpc::CreateChannel(target, address.Credentials->Grpc());
-        return channel->WaitForConnected(std::chrono::system_clock::now() + std::chrono::milliseconds(waitMs));
+        return channel->WaitForConnected(std::chrono::system_clock::now() +
+                                         std::chrono::milliseconds(waitMs));
     };
     EXPECT_TRUE(connects(EProtocol::HTTP, 5000));
     EXPECT_FALSE(connects(EProtocol::HTTPS, 400));

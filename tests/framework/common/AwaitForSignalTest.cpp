@@ -24,7 +24,8 @@ TEST(AwaitForSignal, AWaitEndsOnTheFrameTheSignalIsSeenAndOneSignalReleasesOneWa
     AwaitForSignal waiter;
     auto first = waiter.WaitTask();
     auto second = waiter.WaitTask();
-    for (int i = 0; i < 5; ++i) loop.Tick();
+    for (int i = 0; i < 5; ++i)
+        loop.Tick();
     EXPECT_FALSE(first.IsDone());
     std::thread callback([&] { waiter.Signal(); });
     callback.join();

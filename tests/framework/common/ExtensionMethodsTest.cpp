@@ -102,19 +102,19 @@ TEST(ExtensionMethods, ScrollToIndexPositionCentresTheChildAndClamps) {
     };
     // Content 1000 tall in a 400 viewport: 600 to scroll.
     const Case cases[] = {
-        {0, -50, 100, 1000, 400, false, 1.0f},     // first child: d = 0, top
-        {0, -350, 100, 1000, 400, false, 0.5f},    // d = 300: half way
-        {0, -350, 100, 1000, 400, true, 0.5f},
-        {0, -150, 100, 1000, 400, true, 1.0f / 6.0f},
-        {0, -950, 100, 1000, 400, false, 0.0f},    // d = 900: clamped to the bottom
-        {0, 100, 100, 1000, 400, false, 1.0f},     // above the top: clamped
-        {0, -50, 100, 400, 400, false, 1.0f},      // nothing to scroll
+        {0, -50, 100, 1000, 400, false, 1.0f},   // first child: d = 0, top
+        {0, -350, 100, 1000, 400, false, 0.5f},  // d = 300: half way
+        {0, -350, 100, 1000, 400, true, 0.5f},  {0, -150, 100, 1000, 400, true, 1.0f / 6.0f},
+        {0, -950, 100, 1000, 400, false, 0.0f},  // d = 900: clamped to the bottom
+        {0, 100, 100, 1000, 400, false, 1.0f},   // above the top: clamped
+        {0, -50, 100, 400, 400, false, 1.0f},    // nothing to scroll
         {0, -50, 100, 300, 400, true, 0.0f},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(ExtensionMethods::ScrollToIndexPosition(c.contentY, c.childY, c.childHeight, c.contentHeight,
-                                                            c.viewportHeight, c.reverse),
-                    c.position, 1e-6f)
+        EXPECT_NEAR(
+            ExtensionMethods::ScrollToIndexPosition(c.contentY, c.childY, c.childHeight,
+                                                    c.contentHeight, c.viewportHeight, c.reverse),
+            c.position, 1e-6f)
             << c.childY << " " << c.contentHeight;
     }
 }

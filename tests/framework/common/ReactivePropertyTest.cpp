@@ -19,7 +19,8 @@ class Owner final : public Engine::Component {};
 struct Calls {
     std::vector<std::string> lines;
     Property::Observer Observer(std::string tag) {
-        return Property::MakeObserver([this, tag](int v) { lines.push_back(tag + std::to_string(v)); });
+        return Property::MakeObserver(
+            [this, tag](int v) { lines.push_back(tag + std::to_string(v)); });
     }
 };
 
@@ -54,8 +55,13 @@ TEST(ReactiveProperty, EachWayOfLeavingEndsTheSubscriptionAndAllowsANewOne) {
         void (*leave)(Property&, const Property::Observer&, const Property::Handle&);
     };
     const Case cases[] = {
-        {"dispose", [](Property&, const Property::Observer&, const Property::Handle& h) { h->Dispose(); h->Dispose(); }},
-        {"unsubscribe", [](Property& p, const Property::Observer& o, const Property::Handle&) { p.Unsubscribe(o); }},
+        {"dispose",
+         [](Property&, const Property::Observer&, const Property::Handle& h) {
+             h->Dispose();
+             h->Dispose();
+         }},
+        {"unsubscribe", [](Property& p, const Property::Observer& o,
+                           const Property::Handle&) { p.Unsubscribe(o); }},
     };
     for (const auto& c : cases) {
         Property value(0);
@@ -93,7 +99,8 @@ TEST(ReactiveProperty, AThrowingObserverKeepsTheValueAndSkipsTheRest) {
     Property score(0);
     Calls calls;
     auto thrower = Property::MakeObserver([](int v) {
-        if (v > 0) throw std::runtime_error("observer failed");
+        if (v > 0)
+            throw std::runtime_error("observer failed");
     });
     auto later = calls.Observer("later");
     score.Subscribe(thrower);
@@ -112,8 +119,8 @@ TEST(ReactiveProperty, ObserversMayChangeTheListWhileItNotifies) {
     auto a = Property::MakeObserver([&](int v) {
         calls.lines.push_back("a" + std::to_string(v));
         if (v == 1) {
-            value.Unsubscribe(b);     // not called later in this round
-            value.Subscribe(added);   // called at once by Subscribe, then from the next round
+            value.Unsubscribe(b);    // not called later in this round
+            value.Subscribe(added);  // called at once by Subscribe, then from the next round
         }
     });
     value.Subscribe(a);

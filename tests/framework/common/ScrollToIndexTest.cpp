@@ -54,10 +54,15 @@ TEST_F(ScrollToIndexTest, TheRowIsBroughtIntoViewFromTheTopOrTheBottom) {
         float position;
     };
     // 600 to scroll; row i starts 100 i below the content's top.
-    const Case cases[] = {{0, false, 1.0f}, {3, false, 0.5f}, {3, true, 0.5f}, {1, true, 1.0f / 6.0f}, {9, false, 0.0f}};
+    const Case cases[] = {{0, false, 1.0f},
+                          {3, false, 0.5f},
+                          {3, true, 0.5f},
+                          {1, true, 1.0f / 6.0f},
+                          {9, false, 0.0f}};
     for (const auto& c : cases) {
         ExtensionMethods::ScrollToIndex(*_scroll, c.index, c.reverse);
-        EXPECT_NEAR(_scroll->VerticalNormalizedPosition(), c.position, 1e-4f) << c.index << " " << c.reverse;
+        EXPECT_NEAR(_scroll->VerticalNormalizedPosition(), c.position, 1e-4f)
+            << c.index << " " << c.reverse;
     }
 }
 

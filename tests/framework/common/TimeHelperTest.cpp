@@ -28,7 +28,8 @@ TEST(TimeHelper, HHMMSSExcludesWholeDays) {
         {hours(123), false, "03:00:00"},
         {-(hours(1) + minutes(2)), false, "-01:-02:00"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TimeHelper::GetHHMMSS(c.span, c.hasSpace), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(TimeHelper::GetHHMMSS(c.span, c.hasSpace), c.text);
 }
 
 TEST(TimeHelper, LongToDateTimeGivesUtcClockTimeAndMinBelowOne) {
@@ -55,7 +56,8 @@ TEST(TimeHelper, DateTimeToLongReadsZonelessTimesAsLocal) {
     EXPECT_EQ(TimeHelper::DateTimeToLong({wall.Value, DateTimeKind::Utc}), 1700000000123);
     // The same wall-clock fields read as Korean local time are nine hours earlier in UTC.
     EXPECT_EQ(TimeHelper::DateTimeToLong(wall), 1700000000123 - 9LL * 3600 * 1000);
-    EXPECT_EQ(TimeHelper::DateTimeToLong({wall.Value, DateTimeKind::Local}), 1700000000123 - 9LL * 3600 * 1000);
+    EXPECT_EQ(TimeHelper::DateTimeToLong({wall.Value, DateTimeKind::Local}),
+              1700000000123 - 9LL * 3600 * 1000);
     ::unsetenv("TZ");
     ::tzset();
 }

@@ -34,7 +34,8 @@ TEST(TamselDebug, EachDeployLevelPassesOnlyItsListedLevels) {
         TamselDebug::LogError("error line");
         TamselDebug::LogError_Editor("editor line");
         EXPECT_EQ(capture.Contains("plain line", Engine::LogLevel::Info), c.log) << c.deploy;
-        EXPECT_EQ(capture.Contains("warning line", Engine::LogLevel::Warning), c.warning) << c.deploy;
+        EXPECT_EQ(capture.Contains("warning line", Engine::LogLevel::Warning), c.warning)
+            << c.deploy;
         EXPECT_EQ(capture.Contains("error line", Engine::LogLevel::Error), c.error) << c.deploy;
         EXPECT_FALSE(capture.Contains("editor line")) << c.deploy;
     }
@@ -62,9 +63,11 @@ TEST(TamselDebug, AMissingDebugResourceIsReportedOnceAndNothingPasses) {
 
 TEST(DebugAsset, AnUnknownLevelNameIsAnError) {
     Engine::Log::Capture capture;
-    auto parsed = Engine::Settings::Parse<DebugAsset>(R"({"stageLogLevels": ["WARNING", "VERBOSE"]})", "Debug.json");
+    auto parsed = Engine::Settings::Parse<DebugAsset>(
+        R"({"stageLogLevels": ["WARNING", "VERBOSE"]})", "Debug.json");
     ASSERT_FALSE(parsed);
-    EXPECT_NE(parsed.Error().find("field 'stageLogLevels[1]'"), std::string::npos) << parsed.Error();
+    EXPECT_NE(parsed.Error().find("field 'stageLogLevels[1]'"), std::string::npos)
+        << parsed.Error();
     EXPECT_FALSE(Engine::Settings::Parse<DebugAsset>(R"({"devLogLevels": "LOG"})", "Debug.json"));
 }
 

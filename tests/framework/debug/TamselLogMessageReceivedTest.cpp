@@ -20,10 +20,11 @@ using TamselFramework::Debug::TamselLogMessageReceived;
 class ErrorCapture : public testing::Test {
 protected:
     void SetUp() override {
-        TamselLogMessageReceived::Init([this](const std::string& message, const std::string& stack) {
-            std::lock_guard lock(_mutex);
-            _received.emplace_back(message, stack);
-        });
+        TamselLogMessageReceived::Init(
+            [this](const std::string& message, const std::string& stack) {
+                std::lock_guard lock(_mutex);
+                _received.emplace_back(message, stack);
+            });
     }
     void TearDown() override { TamselLogMessageReceived::Init(nullptr); }
 
@@ -107,20 +108,24 @@ TEST_F(ErrorCapture, OneErrorFromEightThreadsReachesTheReceiverOnce) {
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i) {
         threads.emplace_back([&] {
-            while (!go.load()) std::this_thread::yield();
+            while (!go.load())
+                std::this_thread::yield();
             for (int n = 0; n < 50; ++n) {
-                TamselLogMessageReceived::HandleErrorLog("raced-error", "at Worker()", LogType::Error);
+                TamselLogMessageReceived::HandleErrorLog("raced-error", "at Worker()",
+                                                         LogType::Error);
             }
         });
     }
     go = true;
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     EXPECT_EQ(Received().size(), 1u);
     EXPECT_EQ(log.Count("중복된 에러 : raced-error"), 8 * 50 - 1);
 }
 
 TEST_F(ErrorCapture, AFailingReceiverIsLoggedAsAWarningAndDoesNotEscape) {
-    TamselLogMessageReceived::Init([](const std::string&, const std::string&) { throw std::runtime_error("boom"); });
+    TamselLogMessageReceived::Init(
+        [](const std::string&, const std::string&) { throw std::runtime_error("boom"); });
     Engine::Log::Capture log;
     EXPECT_NO_THROW(Engine::Log::Error("receiver-throws"));
     EXPECT_TRUE(log.Contains("the error receiver failed: boom", Engine::LogLevel::Warning));

@@ -118,11 +118,11 @@ TEST_F(TutorialManagerTest, TheLessonFlagsFollowTheGroupAndAreAllOffOnceCleared)
         bool first, summon, useSkill, clearInGame;
     };
     const Case cases[] = {
-        {false, 1, true, false, false, false},  {false, 2, false, true, false, false},
-        {false, 3, false, false, true, false},  {false, 4, false, false, false, true},
-        {false, 5, false, false, false, true},  {true, 1, false, false, false, false},
-        {true, 2, false, false, false, false},  {true, 3, false, false, false, false},
-        {true, 4, false, false, false, false},  {true, 5, false, false, false, false},
+        {false, 1, true, false, false, false}, {false, 2, false, true, false, false},
+        {false, 3, false, false, true, false}, {false, 4, false, false, false, true},
+        {false, 5, false, false, false, true}, {true, 1, false, false, false, false},
+        {true, 2, false, false, false, false}, {true, 3, false, false, false, false},
+        {true, 4, false, false, false, false}, {true, 5, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.cleared ? "cleared, group " : "not cleared, group ") +
@@ -143,7 +143,8 @@ TEST_F(TutorialManagerTest, TheScriptedCardsAreDealtOnceInOrder) {
     tutorial->SetEventData();
     EXPECT_TRUE(tutorial->GetSkillDeck(0).empty());
     EXPECT_TRUE(tutorial->GetSkillDeck(-3).empty());
-    EXPECT_EQ(tutorial->TutorialSkillDeckQueue().size(), 5u) << "a count of 0 or less takes nothing";
+    EXPECT_EQ(tutorial->TutorialSkillDeckQueue().size(), 5u)
+        << "a count of 0 or less takes nothing";
     EXPECT_EQ(tutorial->GetSkillDeck(4), (std::vector<std::int32_t>{11101, 43101, 11301, 11303}));
     EXPECT_EQ(tutorial->GetSkillDeck(1), (std::vector<std::int32_t>{11202}));
     EXPECT_EQ(tutorial->GetSkillDeck(1), (std::vector<std::int32_t>{}));
@@ -248,9 +249,9 @@ TEST_F(TutorialManagerTest, EndingEachGroupMovesOnAndTheLastOneClearsAndWritesTh
     EXPECT_NE(written.find("\"IsClearTutorial\": true"), std::string::npos) << written;
     EXPECT_NE(written.find("\"CurrentTutorialGroup\": 4"), std::string::npos) << written;
 
-    EXPECT_EQ(TrackedTokens(),
-              (std::vector<std::string>{tokens.at("tutorial_1_clear"), tokens.at("tutorial_2_clear"),
-                                        tokens.at("tutorial_3_clear"), tokens.at("tutorial_4_clear")}));
+    EXPECT_EQ(TrackedTokens(), (std::vector<std::string>{
+                                   tokens.at("tutorial_1_clear"), tokens.at("tutorial_2_clear"),
+                                   tokens.at("tutorial_3_clear"), tokens.at("tutorial_4_clear")}));
 
     // The next run starts cleared.
     RestartWithTutorial();
