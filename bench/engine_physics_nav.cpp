@@ -113,7 +113,7 @@ void BM_AgentObjects500Frame(benchmark::State& state) {
         rock->AddComponent<NavMeshModifier2D>(NavArea::NotWalkable,
                                               Vector2{box.size.x, box.size.y});
     }
-    GameObject::Create("NavMesh")->AddComponent<NavMeshSurface2D>()->Build();
+    (void)GameObject::Create("NavMesh")->AddComponent<NavMeshSurface2D>()->Build();
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> x(-5.0f, 5.0f), dy(-4.0f, 4.0f);
     std::vector<NavMeshAgent*> agents;

@@ -13,7 +13,7 @@ void BM_QueuePostAndDrain(benchmark::State& state) {
     int sum = 0;
     for (auto _ : state) {
         for (int i = 0; i < state.range(0); ++i)
-            queue.Post([&sum, i] { sum += i; });
+            (void)queue.Post([&sum, i] { sum += i; });
         queue.Drain();
     }
     benchmark::DoNotOptimize(sum);
@@ -40,7 +40,7 @@ BENCHMARK(BM_RandomRange);
 void BM_AssetLoadAndRelease(benchmark::State& state) {
     Engine::Assets assets;
     for (int i = 0; i < state.range(0); ++i) {
-        assets.RegisterAsset<int>("Asset/" + std::to_string(i), i);
+        (void)assets.RegisterAsset<int>("Asset/" + std::to_string(i), i);
     }
     std::vector<std::shared_ptr<int>> held;
     for (int i = 0; i < state.range(0); i += 2) {

@@ -1,7 +1,5 @@
 #include "engine/Assets.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
@@ -20,14 +18,6 @@ Assets& Assets::Main() {
     return assets;
 }
 
-std::string Assets::Demangle(const char* name) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-    std::string result = status == 0 && readable ? readable : name;
-    std::free(readable);
-    return result;
-}
-
 Result<void> Assets::Add(std::string key, Entry entry, const std::vector<std::string>& labels) {
     if (key.empty()) {
         Log::Error("[ Assets ] An asset cannot have an empty key");
@@ -39,8 +29,9 @@ Result<void> Assets::Add(std::string key, Entry entry, const std::vector<std::st
         return Result<void>::Fail(message);
     }
     _entries.emplace(key, std::move(entry));
+    // The key was just added, so labelling it cannot miss.
     for (const std::string& label : labels)
-        AddLabel(label, key);
+        (void)AddLabel(label, key);
     return Ok();
 }
 

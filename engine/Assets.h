@@ -32,6 +32,7 @@
 #include "engine/Settings.h"
 #include "engine/Task.h"
 #include "engine/TextAsset.h"
+#include "engine/TypeName.h"
 #include "engine/Vector3.h"
 
 namespace Engine {
@@ -218,9 +219,8 @@ private:
 
     template <typename T>
     static std::string TypeName() {
-        return Demangle(typeid(T).name());
+        return Engine::TypeName<T>();
     }
-    static std::string Demangle(const char* name);
 
     template <typename T>
     static FileLoadFn FileLoader() {

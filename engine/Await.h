@@ -186,6 +186,11 @@ template <typename T>
 Task<std::decay_t<T>> FromResult(T value) {
     co_return std::move(value);
 }
+/// A task that is already finished with the given fault; awaiting it rethrows.
+inline Task<void> FromException(std::exception_ptr error) {
+    std::rethrow_exception(error);
+    co_return;
+}
 
 /// Finishes when every task has finished. All are waited for even when one faults; the
 /// first fault (in argument order) is then rethrown.

@@ -1,6 +1,10 @@
 #include "engine/Object.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+#include "engine/TypeName.h"
 
 namespace Engine {
 namespace {
@@ -30,6 +34,14 @@ void NextGeneration(HandleSlot& slot) {
 }  // namespace
 
 namespace Detail {
+void DeadHandleDereferenced(const std::type_info& type) {
+    // Loud on purpose: reading through a dead handle would touch a destroyed or re-used object.
+    std::fprintf(stderr, "Engine::Ref<%s> dereferenced while its target is gone\n",
+                 TypeName(type).c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
 std::uint32_t HandleGeneration(std::uint32_t index) {
     auto& slots = Table().slots;
     return index < slots.size() ? slots[index].generation : 0;

@@ -6,6 +6,7 @@
 // so every older handle then reads as null. The table belongs to the main thread.
 #pragma once
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -50,6 +51,8 @@ private:
 namespace Detail {
 /// The current generation of a handle slot; 0 is never a live generation.
 std::uint32_t HandleGeneration(std::uint32_t index);
+/// Ends the process: a dead or null handle was dereferenced. Names the handle's type.
+[[noreturn]] void DeadHandleDereferenced(const std::type_info& type);
 }  // namespace Detail
 
 }  // namespace Engine

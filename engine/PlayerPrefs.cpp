@@ -264,7 +264,7 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::SaveAtQuit(Loop& loop) {
     // Main thread, like the loop; the connection ends with the store or the loop's signal.
     static Connection quitConnection;
-    quitConnection = loop.Quitting().Connect([] { Save(); });
+    quitConnection = loop.Quitting().Connect([] { (void)Save(); });  // a failure is logged
 }
 
 void PlayerPrefs::Reset() {

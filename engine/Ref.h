@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/Object.h"
 
@@ -38,8 +39,9 @@ public:
     T* Get() const {
         return _index != 0 && Detail::HandleGeneration(_index) == _generation ? _ptr : nullptr;
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    /// The live target; dereferencing a dead or null handle ends the process naming T.
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsAlive() const { return Get() != nullptr; }
     void Reset() { *this = Ref(); }
@@ -65,6 +67,13 @@ public:
 private:
     template <typename U>
     friend class Ref;
+
+    T* Live() const {
+        T* p = Get();
+        if (p == nullptr)
+            Detail::DeadHandleDereferenced(typeid(T));
+        return p;
+    }
 
     static const Object* ToObject(const T* p) {
         if (p == nullptr)

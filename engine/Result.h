@@ -16,7 +16,7 @@ struct Error {
 };
 
 template <typename T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : _data(std::move(value)) {}
     Result(Engine::Error error) : _data(std::move(error)) {}
@@ -47,7 +47,7 @@ private:
 };
 
 template <>
-class Result<void> {
+class [[nodiscard]] Result<void> {
 public:
     Result() = default;
     Result(Engine::Error error) : _error(std::move(error.message)) {}

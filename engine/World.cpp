@@ -1,6 +1,6 @@
 #include "engine/World.h"
 
-#include <cxxabi.h>
+#include "engine/TypeName.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,12 +15,7 @@ namespace {
 World* g_world = nullptr;
 
 std::string TypeName(const Component& c) {
-    const char* mangled = typeid(c).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
-    std::free(demangled);
-    return name;
+    return Engine::TypeName(typeid(c));
 }
 
 template <typename T>

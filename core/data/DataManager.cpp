@@ -95,7 +95,7 @@ Engine::Task<void> DataManager::StartUp() {
     _systemData = **system;
     _assets.Release(*system);
 
-    const std::string tableLabel = TABLE_LABEL;
+    const std::string tableLabel(Tamsel::DataControl::TABLE_LABEL);
     auto loadTables = _assets.LoadAssetsAsync<Engine::TextAsset>(tableLabel);
     auto tables = co_await loadTables;
     if (!tables)

@@ -52,7 +52,6 @@ class DataManager final : public Manager {
 public:
     /// The settings asset key and the labels of the tables and the sprite libraries.
     static constexpr const char* SYSTEM_DATA_KEY = "SystemDataSO";
-    static constexpr const char* TABLE_LABEL = "google";
     static constexpr const char* SPRITE_LIBRARY_LABEL = "spritelibrary";
 
     /// Reads its assets from `assets` (the game's catalogue unless a test gives its own).

@@ -13,15 +13,6 @@
 
 namespace Quillmoor::System {
 
-namespace {
-
-Engine::Task<void> Rethrow(std::exception_ptr error) {
-    std::rethrow_exception(error);
-    co_return;
-}
-
-}  // namespace
-
 SceneTaskList<SceneLoader::SceneLoadedStartTask>& SceneLoader::LoadSceneStartTasks() {
     // Made on first use, so managers that start before the scene manager can register.
     static SceneTaskList<SceneLoadedStartTask> tasks;
@@ -42,7 +33,7 @@ Engine::Task<void> SceneLoader::HandleLoadSceneStartTasks() {
         try {
             running.push_back(task(CurrentSceneName, NextSceneName));
         } catch (...) {
-            running.push_back(Rethrow(std::current_exception()));
+            running.push_back(Engine::FromException(std::current_exception()));
         }
     }
     Engine::Task<void> all = Engine::WhenAll(std::move(running));

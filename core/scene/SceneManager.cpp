@@ -41,11 +41,6 @@ std::string Describe(std::exception_ptr error) {
     }
 }
 
-Engine::Task<void> Rethrow(std::exception_ptr error) {
-    std::rethrow_exception(error);
-    co_return;
-}
-
 std::string ActiveSceneName() {
     Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
     return scene != nullptr ? scene->Name() : std::string();
@@ -323,7 +318,7 @@ Engine::Task<std::string> SceneManager::RunChange(
             try {
                 doneTasks.push_back(task(nextSceneData));
             } catch (...) {
-                doneTasks.push_back(Rethrow(std::current_exception()));
+                doneTasks.push_back(Engine::FromException(std::current_exception()));
             }
         }
         Engine::Task<void> allDone = Engine::WhenAll(std::move(doneTasks));

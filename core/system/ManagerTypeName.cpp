@@ -1,9 +1,6 @@
 #include "core/system/ManagerTypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/TypeName.h"
 
 namespace Quillmoor::System {
 
@@ -18,10 +15,7 @@ std::string StripNamespaces(std::string_view demangled) {
 }
 
 std::string SimpleTypeNameOf(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return StripNamespaces(status == 0 && demangled ? demangled.get() : type.name());
+    return StripNamespaces(Engine::TypeName(type));
 }
 
 }  // namespace Quillmoor::System

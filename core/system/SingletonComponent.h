@@ -8,7 +8,6 @@
 // quits, the holder is spent: Instance() is null for the rest of the run, even if another T
 // appears later. Main thread in practice; a lock guards the lazy creation.
 #pragma once
-#include <cxxabi.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/TypeName.h"
 
 namespace Quillmoor::System {
 
@@ -57,17 +57,7 @@ public:
     static bool IsAlive() { return !_destroyed.load(); }
 
     /// T's name with its namespaces, dot-separated: "Quillmoor.System.GameFlowManager".
-    static std::string FullTypeName() {
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> demangled(
-            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-        std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
-        for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
-            name.replace(at, 2, ".");
-            ++at;
-        }
-        return name;
-    }
+    static std::string FullTypeName() { return Engine::DottedTypeName(typeid(T)); }
 
     /// For tests only: forgets the instance and the spent mark. The game never calls it.
     static void ResetForTesting() {

@@ -104,7 +104,7 @@ void NavMesh::FinishRequests() {
         NavMeshSurface2D* surface = r.surface.Get();
         if (surface != nullptr && std::find(built.begin(), built.end(), surface) == built.end()) {
             built.push_back(surface);
-            surface->Build();
+            (void)surface->Build();  // a failed build is logged and keeps the old mesh
         }
         if (surface != nullptr)
             surface->CompleteRequests(1);

@@ -39,7 +39,9 @@ void AdsManager::OnDestroy() {
 AdContainer::MainThreadPost AdsManager::MakePost() const {
     // Copied onto the service's threads: it holds only the queue and a shared liveness flag.
     return [alive = _alive](std::function<void()> work) {
-        Engine::MainThreadQueue::Main().Post(std::move(work), [alive] { return alive->load(); });
+        // A refused post is logged by the queue.
+        (void)Engine::MainThreadQueue::Main().Post(std::move(work),
+                                                   [alive] { return alive->load(); });
     };
 }
 

@@ -16,7 +16,6 @@
 // kept across scene loads either way. Only a component it created itself gets Init(). If the
 // engine destroys it, the next read finds or creates another. Main thread only; no lock.
 #pragma once
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/TypeName.h"
 
 namespace Tamsel::Network {
 
@@ -79,17 +79,7 @@ public:
     }
 
     /// T's name with its namespaces, dot-separated.
-    static std::string FullTypeName() {
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> demangled(
-            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-        std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
-        for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
-            name.replace(at, 2, ".");
-            ++at;
-        }
-        return name;
-    }
+    static std::string FullTypeName() { return Engine::DottedTypeName(typeid(T)); }
 
 protected:
     SingletonObj() = default;

@@ -96,7 +96,7 @@ TEST(MainThreadQueue, TheLoopDrainsTheMainQueueAtTheStartOfEachFrame) {
 
     std::thread([&] {
         EXPECT_FALSE(MainThreadQueue::Main().IsMainThread());
-        MainThreadQueue::Main().Post([&] { trace.push_back("posted"); });
+        (void)MainThreadQueue::Main().Post([&] { trace.push_back("posted"); });
     }).join();
     EXPECT_TRUE(trace.empty());
     loop.Tick();
@@ -125,13 +125,13 @@ TEST(MainThreadQueue, AFullQueueRefusesWithAClearError) {
 TEST(MainThreadQueue, EntriesPostedWhileDrainingWaitForTheNextFrame) {
     MainThreadQueue queue;
     std::vector<std::string> trace;
-    queue.Post([&] {
+    (void)queue.Post([&] {
         trace.push_back("a");
-        queue.Post([&] { trace.push_back("posted by a"); });
+        (void)queue.Post([&] { trace.push_back("posted by a"); });
         EXPECT_EQ(queue.Drain(), 0u);  // no nested drain
     });
-    queue.Post([&] { throw std::runtime_error("boom"); });
-    queue.Post([&] { trace.push_back("b"); });
+    (void)queue.Post([&] { throw std::runtime_error("boom"); });
+    (void)queue.Post([&] { trace.push_back("b"); });
 
     Engine::Log::Capture capture;
     EXPECT_EQ(queue.Drain(), 2u);

@@ -80,3 +80,20 @@ TEST(Ref, PlainObjectsGetHandlesToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RefDeathTest, DereferencingADeadHandleEndsTheProcessNamingItsType) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto dereferenceDead = [] {
+        Engine::Loop loop;
+        Ref<Unit> unit = GameObject::Create("unit")->AddComponent<Unit>();
+        Engine::Object::Destroy(unit->gameObject());
+        loop.Tick();
+        (void)unit->hp;
+    };
+    EXPECT_DEATH(dereferenceDead(), "Engine::Ref<.*Unit> dereferenced while its target is gone");
+    EXPECT_DEATH((void)*Ref<Unit>(), "Engine::Ref<.*Unit> dereferenced");
+}
+
+}  // namespace

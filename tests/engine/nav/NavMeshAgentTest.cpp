@@ -189,7 +189,7 @@ TEST(NavMeshAgentReplayTest, SameScenarioTwiceGivesIdenticalPositions) {
         Floor();
         Rock({-1, 0, 0}, {8, 1});
         Rock({2, 6, 0}, {2, 2});
-        Surface()->Build();
+        EXPECT_TRUE(Surface()->Build());
         std::vector<NavMeshAgent*> agents;
         for (int i = 0; i < 16; ++i) {
             agents.push_back(
