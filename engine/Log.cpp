@@ -1,23 +1,70 @@
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
-#include <map>
+#include <memory>
 #include <mutex>
 
 namespace Engine {
 namespace {
 
+// One listener. `active` counts the calls running now, on any thread; a removal waits for
+// those of other threads to end, so a listener is never called after RemoveListener returns.
+struct Listener {
+    int id = 0;
+    Log::Sink sink;
+    bool removed = false;
+    int active = 0;
+};
+
 struct LogState {
-    std::recursive_mutex mutex;
+    std::mutex mutex;
+    std::condition_variable idle;  // a call of some listener ended
     LogLevel minimum = LogLevel::Info;
     bool echo = true;
     int nextId = 1;
-    std::map<int, Log::Sink> listeners;
+    std::vector<std::shared_ptr<Listener>> listeners;  // in the order they were added
 };
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// The listeners this thread is inside of right now (a listener that logs, or removes itself).
+thread_local std::vector<const Listener*> callingNow;
+
+int CallsOnThisThread(const Listener* listener) {
+    return static_cast<int>(std::count(callingNow.begin(), callingNow.end(), listener));
+}
+
+// Marks one call of a listener as running, for as long as it lives.
+class ActiveCall {
+public:
+    ActiveCall(LogState& state, Listener& listener) : _state(state), _listener(listener) {
+        callingNow.push_back(&listener);
+    }
+    ~ActiveCall() {
+        callingNow.pop_back();
+        std::lock_guard lock(_state.mutex);
+        --_listener.active;
+        _state.idle.notify_all();
+    }
+    ActiveCall(const ActiveCall&) = delete;
+    ActiveCall& operator=(const ActiveCall&) = delete;
+
+private:
+    LogState& _state;
+    Listener& _listener;
+};
+
+int AddListenerLocked(LogState& s, Log::Sink sink) {
+    auto listener = std::make_shared<Listener>();
+    listener->id = s.nextId++;
+    listener->sink = std::move(sink);
+    s.listeners.push_back(std::move(listener));
+    return s.listeners.back()->id;
 }
 
 }  // namespace
@@ -42,22 +89,29 @@ const char* Log::LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
-    std::lock_guard lock(s.mutex);
-    if (level < s.minimum || level == LogLevel::None)
-        return;
-    LogEntry entry{level, std::string(message)};
-    if (s.echo) {
-        std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.message.c_str());
+    std::vector<std::shared_ptr<Listener>> listeners;
+    bool echo = false;
+    {
+        std::lock_guard lock(s.mutex);
+        if (level < s.minimum || level == LogLevel::None)
+            return;
+        echo = s.echo;
+        listeners = s.listeners;
     }
-    // A listener may remove itself while it runs; walk a copy of the ids.
-    std::vector<int> ids;
-    ids.reserve(s.listeners.size());
-    for (auto& [id, _] : s.listeners)
-        ids.push_back(id);
-    for (int id : ids) {
-        auto it = s.listeners.find(id);
-        if (it != s.listeners.end())
-            it->second(entry);
+    const LogEntry entry{level, std::string(message)};
+    if (echo)
+        std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.message.c_str());
+    // Outside the lock: a slow listener holds up only the thread that logged, and a listener
+    // may log, wait for another thread that logs, or add and remove listeners.
+    for (const auto& listener : listeners) {
+        {
+            std::lock_guard lock(s.mutex);
+            if (listener->removed)
+                continue;  // removed by an earlier listener of this message, or another thread
+            ++listener->active;
+        }
+        ActiveCall call(s, *listener);
+        listener->sink(entry);
     }
 }
 
@@ -76,15 +130,22 @@ LogLevel Log::MinimumLevel() {
 int Log::AddListener(Sink sink) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    int id = s.nextId++;
-    s.listeners.emplace(id, std::move(sink));
-    return id;
+    return AddListenerLocked(s, std::move(sink));
 }
 
 void Log::RemoveListener(int id) {
     auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.listeners.erase(id);
+    std::unique_lock lock(s.mutex);
+    auto it = std::find_if(s.listeners.begin(), s.listeners.end(),
+                           [id](const auto& listener) { return listener->id == id; });
+    if (it == s.listeners.end())
+        return;
+    std::shared_ptr<Listener> listener = *it;
+    s.listeners.erase(it);
+    listener->removed = true;
+    // Calls on this thread are the ones this removal runs inside of; they end after it.
+    const int own = CallsOnThisThread(listener.get());
+    s.idle.wait(lock, [&] { return listener->active <= own; });
 }
 
 void Log::SetEchoToStderr(bool echo) {
@@ -107,18 +168,18 @@ Log::Capture::Capture() : _state(new State) {
     s.echo = false;
     s.minimum = LogLevel::Verbose;
     State* state = _state;
-    _id = s.nextId++;
-    s.listeners.emplace(_id, [state](const LogEntry& e) {
+    _id = AddListenerLocked(s, [state](const LogEntry& e) {
         std::lock_guard l(state->mutex);
         state->entries.push_back(e);
     });
 }
 
 Log::Capture::~Capture() {
-    auto& s = Engine::State();
+    // Waits for a message being recorded on another thread before the records go.
+    RemoveListener(_id);
     {
+        auto& s = Engine::State();
         std::lock_guard lock(s.mutex);
-        s.listeners.erase(_id);
         s.echo = _previousEcho;
         s.minimum = _state->previousMinimum;
     }

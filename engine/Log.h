@@ -1,6 +1,9 @@
 // The engine log: every message of the game, the framework and the engine ends here.
 // Messages go to stderr unless a sink is installed; tests capture them with Log::Capture.
-// Thread-safe: any thread may log, and sinks are called under the log's lock.
+// Thread-safe: any thread may log. Listeners are called on the logging thread, in the order they
+// were added, outside the log's lock: a slow listener delays only the thread that logged, and a
+// listener may itself log or wait for another thread that logs. Listeners of several threads
+// may therefore run at the same time; each guards its own state.
 #pragma once
 #include <functional>
 #include <string>
@@ -34,6 +37,8 @@ public:
     /// Adds a listener called for every message that passes the level; returns its id.
     /// Listeners run on the thread that logs.
     static int AddListener(Sink sink);
+    /// Once this returns the listener is never called again and no call of it runs on another
+    /// thread: it waits for those to end (a listener may remove itself while it runs).
     static void RemoveListener(int id);
 
     /// Whether messages are also printed to stderr (default true).

@@ -3,8 +3,9 @@
 // that it is ready. Every answer of the service is handed to the main thread through the
 // engine's main-thread queue, and dropped if this component is gone by then.
 //
-//   AdsManager::Instance().Initialize(false);
-//   AdsManager::Instance().ShowRewardedAd([](bool watched) { if (watched) GiveReward(); });
+//   AdsManager* ads = AdsManager::Instance();  // null without an engine loop
+//   ads->Initialize(false);
+//   ads->ShowRewardedAd([](bool watched) { if (watched) GiveReward(); });
 #pragma once
 #include <atomic>
 #include <functional>

@@ -33,7 +33,7 @@ public:
     static UnitId InterstitialUnitAd();
     static UnitId BannerUnitAd();
 
-    /// Writes the asset in the editor; nothing at run time.
+    /// Does nothing: the asset is authored as a settings file and only read at run time.
     static void Save() {}
 
     void Read(Engine::SettingsReader& reader);

@@ -119,9 +119,11 @@ void AdjustManager::RequestAdsImpressionEvent() {
 
 void AdjustManager::Initialize() {
     // Finds or makes the ads component without initialising advertising.
-    auto& ads = Ads::AdsManager::Instance();
+    Ads::AdsManager* ads = Ads::AdsManager::Instance();
+    if (ads == nullptr)
+        return;  // no engine loop (logged): nothing can raise an impression
     _hook->impression.Disconnect();
-    _hook->impression = ads.ImpressionAction.Connect([this] { RequestAdsImpressionEvent(); });
+    _hook->impression = ads->ImpressionAction.Connect([this] { RequestAdsImpressionEvent(); });
 }
 
 }  // namespace TamselFramework::Attribution

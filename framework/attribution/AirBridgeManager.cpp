@@ -15,9 +15,11 @@ AirBridgeManager::AirBridgeManager()
 AirBridgeManager::~AirBridgeManager() = default;
 
 void AirBridgeManager::Initialize() {
-    auto& ads = Ads::AdsManager::Instance();
+    Ads::AdsManager* ads = Ads::AdsManager::Instance();
+    if (ads == nullptr)
+        return;  // no engine loop (logged): nothing can raise an impression
     _hook->impression.Disconnect();
-    _hook->impression = ads.ImpressionAction.Connect([this] { RequestAdsImpressionEvent(); });
+    _hook->impression = ads->ImpressionAction.Connect([this] { RequestAdsImpressionEvent(); });
 }
 
 void AirBridgeManager::RequestAdsImpressionEvent() {

@@ -74,6 +74,7 @@ AddressInfo BuildSetting::MakeAddressInfo(const GameSystemServer& server) {
     address.Port = server.port;
     address.Credentials = server.protocol == EProtocol::HTTPS ? ChannelCredentials::Ssl()
                                                               : ChannelCredentials::Insecure();
+    address.WarnIfInsecure();
     return address;
 }
 

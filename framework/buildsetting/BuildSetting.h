@@ -13,7 +13,7 @@
 
 #include "engine/Result.h"
 #include "engine/Settings.h"
-#include "framework/network/AddressInfo.h"
+#include "integration/address/AddressInfo.h"
 
 namespace TamselFramework::BuildSetting {
 
@@ -49,7 +49,8 @@ public:
     static Tamsel::Network::Integration::AddressInfo DevAddressInfo();
     /// A new address of the service server on every read.
     static Tamsel::Network::Integration::AddressInfo ServiceAddressInfo();
-    /// The address from one server record: TLS credentials for HTTPS, plain ones otherwise.
+    /// The address from one server record: TLS credentials for HTTPS, plain ones otherwise;
+    /// plain ones for a host that is not loopback are logged as a warning naming the host.
     static Tamsel::Network::Integration::AddressInfo MakeAddressInfo(
         const GameSystemServer& server);
 

@@ -1,13 +1,14 @@
 // The framework's single component of type T: found among the loaded objects, or made on an
 // object named "<T's full type name> (Singleton)"; either way kept across scene loads. Once
 // that object is destroyed the instance counts as absent, and the next read finds or makes a
-// fresh one. T names itself with `static constexpr std::string_view FULL_TYPE_NAME`.
+// fresh one. T names itself with `static constexpr std::string_view FULL_TYPE_NAME`. Without a
+// running engine loop there is no scene to hold it: the read logs an error and answers null.
 //
 //   class AdsManager final : public SingleComponent<AdsManager> {
 //   public:
 //       static constexpr std::string_view FULL_TYPE_NAME = "TamselFramework.Ads.AdsManager";
 //   };
-//   AdsManager::Instance().Initialize(false);
+//   if (AdsManager* ads = AdsManager::Instance()) ads->Initialize(false);
 #pragma once
 #include <mutex>
 #include <string>
@@ -22,21 +23,24 @@ namespace TamselFramework::Common {
 template <typename T>
 class SingleComponent : public Engine::Component {
 public:
-    /// The one component; never null. Main thread (it touches the scene).
-    static T& Instance() {
+    /// The one component; null (logged) only when no engine loop runs. Main thread (it
+    /// touches the scene).
+    static T* Instance() {
         // Recursive: T's Awake, run while it is added, may ask for the instance again.
         std::lock_guard lock(OBJ_Lock);
         if (T* present = _instance.Get())
-            return *present;
+            return present;
         T* found = Engine::FindObjectOfType<T>();
         if (found == nullptr) {
             auto* object =
                 Engine::GameObject::Create(std::string(T::FULL_TYPE_NAME) + " (Singleton)");
+            if (object == nullptr)
+                return nullptr;  // no engine loop; the engine has logged it, naming the object
             found = object->template AddComponent<T>();
         }
         Engine::DontDestroyOnLoad(found->gameObject());
         _instance = found;
-        return *found;
+        return found;
     }
 
     /// Whether an instance is alive now, without finding or making one.

@@ -1,6 +1,5 @@
 // The framework's log facade: a message reaches the engine log only when the build's deploy
-// level lets its level pass (see DebugAsset). The *_Editor variants exist for editor builds and
-// do nothing here.
+// level lets its level pass (see DebugAsset). The *_Editor variants write nothing in any build.
 #pragma once
 #include <string_view>
 

@@ -1,5 +1,6 @@
 // A unary call in flight. The call starts when the PendingCall is made; co_await it from any
-// coroutine to get the RpcResult, or Wait() for it from a plain thread.
+// coroutine to get the RpcResult, or Wait() for it from a plain thread. Several coroutines may
+// await one call: each is resumed, in the order they began to wait.
 //
 // Where the awaiting coroutine resumes:
 // - with a main-thread queue installed (CompletionDispatch), on the main thread when the frame
@@ -13,12 +14,14 @@
 #pragma once
 #include <condition_variable>
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/Task.h"
 #include "integration/rpc/RpcResult.h"
@@ -39,19 +42,20 @@ public:
     public:
         virtual ~State() = default;
 
-        /// Any thread. Stores the outcome and resumes the awaiting coroutine, if any.
+        /// Any thread. Stores the outcome and resumes every awaiting coroutine, in the order
+        /// they began to wait.
         void Complete(RpcResult<T> result) {
-            bool waiting = false;
-            bool engineTask = false;
+            std::vector<std::pair<std::uint64_t, bool>> waiting;  // id, whether an Engine::Task
             {
                 std::lock_guard lock(_mutex);
                 _result.emplace(std::move(result));
-                waiting = static_cast<bool>(_continuation);
-                engineTask = _enginePromise != nullptr;
+                waiting.reserve(_waiters.size());
+                for (const Waiter& waiter : _waiters)
+                    waiting.emplace_back(waiter.id, waiter.enginePromise != nullptr);
             }
             _done.notify_all();
-            if (waiting)
-                Dispatch(engineTask);
+            for (const auto& [id, engineTask] : waiting)
+                Dispatch(id, engineTask);
         }
 
         bool IsCompleted() const {
@@ -68,34 +72,53 @@ public:
     private:
         friend class PendingCall;
 
-        void Dispatch(bool engineTask) {
+        struct Waiter {
+            std::uint64_t id;
+            std::coroutine_handle<> handle;
+            const Engine::Detail::PromiseBase* enginePromise;
+        };
+
+        // The awaiter stays listed until its resumption runs, so a frame destroyed before then
+        // takes itself off the list and is never resumed.
+        void Dispatch(std::uint64_t id, bool engineTask) {
             detail::DispatchCompletion(
-                [self = _self.lock()] {
+                [self = _self.lock(), id] {
                     if (!self)
                         return;
-                    std::coroutine_handle<> waiting;
-                    const Engine::Detail::PromiseBase* promise = nullptr;
+                    std::optional<Waiter> waiter;
                     {
                         std::lock_guard lock(self->_mutex);
-                        waiting = std::exchange(self->_continuation, {});
-                        promise = std::exchange(self->_enginePromise, nullptr);
+                        waiter = self->TakeWaiter(id);
                     }
-                    if (!waiting)
+                    if (!waiter)
                         return;  // the awaiting frame is gone
-                    if (promise != nullptr) {
-                        Engine::Detail::ResumeFrame(waiting, promise);  // skips a cancelled task
+                    if (waiter->enginePromise != nullptr) {
+                        // Skips a cancelled task.
+                        Engine::Detail::ResumeFrame(waiter->handle, waiter->enginePromise);
                     } else {
-                        waiting.resume();
+                        waiter->handle.resume();
                     }
                 },
                 engineTask);
         }
 
+        /// Under `_mutex`.
+        std::optional<Waiter> TakeWaiter(std::uint64_t id) {
+            for (auto it = _waiters.begin(); it != _waiters.end(); ++it) {
+                if (it->id == id) {
+                    Waiter waiter = *it;
+                    _waiters.erase(it);
+                    return waiter;
+                }
+            }
+            return std::nullopt;
+        }
+
         mutable std::mutex _mutex;
         mutable std::condition_variable _done;
         std::optional<RpcResult<T>> _result;
-        std::coroutine_handle<> _continuation;
-        const Engine::Detail::PromiseBase* _enginePromise = nullptr;
+        std::vector<Waiter> _waiters;  // in the order they began to wait
+        std::uint64_t _nextWaiter = 1;
         std::weak_ptr<State> _self;
     };
 
@@ -116,18 +139,19 @@ public:
     /// thread, so waiting there cannot deadlock.
     RpcResult<T> Wait() const { return _state->Wait(); }
 
+    /// One coroutine's wait. Any number of coroutines may await the same call; each receives
+    /// its own copy of the result.
     class Awaiter {
     public:
         explicit Awaiter(std::shared_ptr<State> state) : _state(std::move(state)) {}
         Awaiter(const Awaiter&) = delete;
         Awaiter& operator=(const Awaiter&) = delete;
         ~Awaiter() {
-            // The awaiting frame is being destroyed before the call ended: forget it.
+            // The awaiting frame is being destroyed before its resumption ran: forget it.
+            if (_id == 0)
+                return;
             std::lock_guard lock(_state->_mutex);
-            if (_handle && _state->_continuation == _handle) {
-                _state->_continuation = {};
-                _state->_enginePromise = nullptr;
-            }
+            _state->TakeWaiter(_id);
         }
 
         bool await_ready() const { return _state->IsCompleted(); }
@@ -136,11 +160,12 @@ public:
             std::lock_guard lock(_state->_mutex);
             if (_state->_result)
                 return false;
-            _handle = handle;
-            _state->_continuation = handle;
+            _id = _state->_nextWaiter++;
+            const Engine::Detail::PromiseBase* enginePromise = nullptr;
             if constexpr (std::is_base_of_v<Engine::Detail::PromiseBase, P>) {
-                _state->_enginePromise = &handle.promise();
+                enginePromise = &handle.promise();
             }
+            _state->_waiters.push_back({_id, handle, enginePromise});
             return true;
         }
         RpcResult<T> await_resume() {
@@ -150,7 +175,7 @@ public:
 
     private:
         std::shared_ptr<State> _state;
-        std::coroutine_handle<> _handle;
+        std::uint64_t _id = 0;  // listed under this id while suspended
     };
 
     Awaiter operator co_await() const { return Awaiter(_state); }

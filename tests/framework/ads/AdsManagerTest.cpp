@@ -32,7 +32,7 @@ protected:
 
     /// Initialised, the service's completion delivered from its own thread, the first ads loaded.
     AdsManager& Ready(bool isAdsRemoved) {
-        auto& ads = AdsManager::Instance();
+        auto& ads = *AdsManager::Instance();
         ads.Initialize(isAdsRemoved);
         std::thread service([&] { _sdk->CompleteInitialization(); });
         service.join();
@@ -50,14 +50,14 @@ protected:
 };
 
 TEST_F(AdsManagerTest, TheComponentIsNamedAfterItsTypeAndKept) {
-    auto& ads = AdsManager::Instance();
+    auto& ads = *AdsManager::Instance();
     EXPECT_EQ(ads.gameObject()->Name(), "TamselFramework.Ads.AdsManager (Singleton)");
     EXPECT_TRUE(ads.gameObject()->IsKeptAcrossScenes());
     EXPECT_FALSE(ads.IsInitialized());
 }
 
 TEST_F(AdsManagerTest, InitialiseTwiceStartsTheServiceOnce) {
-    auto& ads = AdsManager::Instance();
+    auto& ads = *AdsManager::Instance();
     ads.Initialize(false);
     ads.Initialize(true);
     EXPECT_EQ(_sdk->InitializeCount(), 1);
@@ -69,7 +69,7 @@ TEST_F(AdsManagerTest, InitialiseTwiceStartsTheServiceOnce) {
 }
 
 TEST_F(AdsManagerTest, ShowsBeforeTheServiceIsReadyAnswerFalse) {
-    auto& ads = AdsManager::Instance();
+    auto& ads = *AdsManager::Instance();
     Engine::Log::Capture log;
     ads.ShowRewardedAd(Record());  // before Initialize
     ads.ShowInterstitialAd();
@@ -84,7 +84,7 @@ TEST_F(AdsManagerTest, ShowsBeforeTheServiceIsReadyAnswerFalse) {
 }
 
 TEST_F(AdsManagerTest, TheServiceCompletionIsHandledOnTheMainThreadOnly) {
-    auto& ads = AdsManager::Instance();
+    auto& ads = *AdsManager::Instance();
     ads.Initialize(false);
     std::thread service([&] { _sdk->CompleteInitialization(); });
     service.join();

@@ -126,7 +126,7 @@ TEST(AdjustManager, InitializeTwiceLeavesOneImpressionSubscriptionWithoutStartin
     manager.SetSdk(sdk);
     manager.Initialize();
     manager.Initialize();
-    auto& ads = TamselFramework::Ads::AdsManager::Instance();
+    auto& ads = *TamselFramework::Ads::AdsManager::Instance();
     EXPECT_FALSE(ads.IsInitialized());
     EXPECT_EQ(ads.ImpressionAction.Count(), 1u);
     ads.ImpressionAction.Raise();
@@ -149,7 +149,7 @@ TEST(AirBridgeManager, InitializeTwiceLeavesOneSubscriptionAndTracksTheCategory)
     manager.SetSdk(sdk);
     manager.Initialize();
     manager.Initialize();
-    TamselFramework::Ads::AdsManager::Instance().ImpressionAction.Raise();
+    TamselFramework::Ads::AdsManager::Instance()->ImpressionAction.Raise();
     ASSERT_EQ(sdk->Tracked().size(), 1u);
     EXPECT_EQ(sdk->Tracked()[0].Category,
               TamselFramework::Attribution::AirBridgeCategory::AD_IMPRESSION);

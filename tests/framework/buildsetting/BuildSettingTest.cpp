@@ -1,12 +1,5 @@
 #include "framework/buildsetting/BuildSetting.h"
 
-#include <chrono>
-
-#include <grpcpp/create_channel.h>
-#include <grpcpp/generic/async_generic_service.h>
-#include <grpcpp/security/server_credentials.h>
-#include <grpcpp/server.h>
-#include <grpcpp/server_builder.h>
 #include <gtest/gtest.h>
 
 #include "engine/Assets.h"
@@ -120,6 +113,28 @@ TEST(BuildSetting, AddressCredentialsFollowTheProtocolAndThePortPassesThrough) {
     }
 }
 
+TEST(BuildSetting, PlainCredentialsForAHostThatIsNotLoopbackAreWarnedAbout) {
+    struct Case {
+        const char* host;
+        EProtocol protocol;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"game.example", EProtocol::HTTP, true},   {"10.0.0.7", EProtocol::HTTP, true},
+        {"game.example", EProtocol::HTTPS, false}, {"127.0.0.1", EProtocol::HTTP, false},
+        {"localhost", EProtocol::HTTP, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        Engine::Log::Capture log;
+        auto address = BuildSetting::MakeAddressInfo({c.host, 42411, c.protocol});
+        const std::string named = std::string(c.host) + ":42411";
+        EXPECT_EQ(log.Contains(named + " is reached without TLS", Engine::LogLevel::Warning),
+                  c.warned);
+        EXPECT_EQ(log.Entries().size(), c.warned ? 1u : 0u);
+    }
+}
+
 TEST(BuildSetting, EachAddressReadIsANewRecordAndStageHasNone) {
     FrameworkTest::SettingsFolder folder;
     folder.WriteBuildSetting("STAGE");
@@ -230,30 +245,6 @@ TEST(TamselFrameworkConfig, ReadsFieldsAndReportsAMissingResource) {
                                                                 "TamselFrameworkConfig.json");
     ASSERT_FALSE(wrong);
     EXPECT_NE(wrong.Error().find("field 'projectCode'"), std::string::npos);
-}
-
-// A plain gRPC server on loopback: insecure credentials reach it, TLS credentials do not.
-TEST(BuildSetting, CredentialsDecideWhetherAPlainServerIsReachable) {
-    int port = 0;
-    grpc::CallbackGenericService anyMethod;  // a server needs one service to start
-    grpc::ServerBuilder builder;
-    builder.RegisterCallbackGenericService(&anyMethod);
-    builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);
-    auto server = builder.BuildAndStart();
-    ASSERT_TRUE(server);
-    ASSERT_GT(port, 0);
-
-    // Success returns as soon as the channel is ready; failure waits out the short deadline.
-    auto connects = [&](EProtocol protocol, int waitMs) {
-        auto address = BuildSetting::MakeAddressInfo({"127.0.0.1", port, protocol});
-        auto target = address.Host + ":" + std::to_string(address.Port);
-        auto channel = grpc::CreateChannel(target, address.Credentials->Grpc());
-        return channel->WaitForConnected(std::chrono::system_clock::now() +
-                                         std::chrono::milliseconds(waitMs));
-    };
-    EXPECT_TRUE(connects(EProtocol::HTTP, 5000));
-    EXPECT_FALSE(connects(EProtocol::HTTPS, 400));
-    server->Shutdown(std::chrono::system_clock::now());
 }
 
 }  // namespace

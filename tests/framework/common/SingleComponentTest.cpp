@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Loop.h"
 
 namespace {
@@ -15,10 +16,10 @@ public:
 TEST(SingleComponent, TheFirstReadMakesANamedKeptObjectAndLaterReadsReturnIt) {
     Engine::Loop loop;
     EXPECT_FALSE(Jukebox::HasInstance());
-    Jukebox& first = Jukebox::Instance();
+    Jukebox& first = *Jukebox::Instance();
     EXPECT_EQ(first.gameObject()->Name(), "TamselFramework.Test.Jukebox (Singleton)");
     EXPECT_TRUE(first.gameObject()->IsKeptAcrossScenes());
-    EXPECT_EQ(&Jukebox::Instance(), &first);
+    EXPECT_EQ(Jukebox::Instance(), &first);
     EXPECT_EQ(Engine::FindObjectsOfType<Jukebox>().size(), 1u);
 }
 
@@ -27,21 +28,34 @@ TEST(SingleComponent, AnExistingComponentIsAdoptedAndKept) {
     auto* object = Engine::GameObject::Create("Placed");
     auto* placed = object->AddComponent<Jukebox>();
     EXPECT_FALSE(object->IsKeptAcrossScenes());
-    EXPECT_EQ(&Jukebox::Instance(), placed);
+    EXPECT_EQ(Jukebox::Instance(), placed);
     EXPECT_TRUE(object->IsKeptAcrossScenes());
     EXPECT_EQ(object->Name(), "Placed");
 }
 
 TEST(SingleComponent, ADestroyedInstanceIsReplacedByAFreshOne) {
     Engine::Loop loop;
-    Engine::Ref<Jukebox> first = &Jukebox::Instance();
+    Engine::Ref<Jukebox> first = Jukebox::Instance();
     Engine::Destroy(first->gameObject());
     loop.Tick();
     EXPECT_FALSE(first.IsAlive());
     EXPECT_FALSE(Jukebox::HasInstance());
-    Jukebox& second = Jukebox::Instance();
+    Jukebox& second = *Jukebox::Instance();
     EXPECT_EQ(second.gameObject()->Name(), "TamselFramework.Test.Jukebox (Singleton)");
     EXPECT_EQ(Engine::FindObjectsOfType<Jukebox>().size(), 1u);
+}
+
+TEST(SingleComponent, WithoutAnEngineLoopTheReadIsNullAndLoggedUntilALoopRuns) {
+    {
+        Engine::Log::Capture log;
+        EXPECT_EQ(Jukebox::Instance(), nullptr);
+        EXPECT_TRUE(
+            log.Contains("TamselFramework.Test.Jukebox (Singleton)", Engine::LogLevel::Error));
+        EXPECT_FALSE(Jukebox::HasInstance());
+    }
+    Engine::Loop loop;
+    ASSERT_NE(Jukebox::Instance(), nullptr);
+    EXPECT_TRUE(Jukebox::HasInstance());
 }
 
 }  // namespace

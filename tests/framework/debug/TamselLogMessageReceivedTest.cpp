@@ -1,6 +1,8 @@
 #include "framework/debug/TamselLogMessageReceived.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -121,6 +123,29 @@ TEST_F(ErrorCapture, OneErrorFromEightThreadsReachesTheReceiverOnce) {
         t.join();
     EXPECT_EQ(Received().size(), 1u);
     EXPECT_EQ(log.Count("중복된 에러 : raced-error"), 8 * 50 - 1);
+}
+
+TEST_F(ErrorCapture, AReceiverThatWaitsForAnotherThreadsErrorGetsIt) {
+    // The receiver of one error waits for a second error logged by another thread meanwhile.
+    std::condition_variable arrived;
+    bool second = false;
+    bool heard = false;
+    std::thread other;
+    TamselLogMessageReceived::Init([&](const std::string& message, const std::string&) {
+        std::unique_lock lock(_mutex);
+        if (message == "first-error") {
+            other = std::thread([] { Engine::Log::Error("second-error"); });
+            heard = arrived.wait_for(lock, std::chrono::seconds(5), [&] { return second; });
+        } else if (message == "second-error") {
+            second = true;
+            arrived.notify_all();
+        }
+    });
+    Engine::Log::Capture log;
+    Engine::Log::Error("first-error");
+    other.join();
+    EXPECT_TRUE(heard) << "the other thread's error waited for the first receiver to return";
+    EXPECT_TRUE(log.Contains("second-error", Engine::LogLevel::Error));
 }
 
 TEST_F(ErrorCapture, AFailingReceiverIsLoggedAsAWarningAndDoesNotEscape) {

@@ -130,6 +130,26 @@ TEST_P(EngineTaskCallTest, ACancelledTaskNeverResumes) {
     EXPECT_TRUE(pending.Wait().Ok()) << "the call itself still ends";
 }
 
+TEST_P(EngineTaskCallTest, TwoTasksAwaitingOneCallBothResume) {
+    auto answer = std::make_shared<Integration::MultiChannelLookUpLoginResponse>();
+    answer->set_jwt("shared");
+    server.Script("MultiChannelLookUpLogin", {answer, grpc::Status::OK, 100ms});
+    auto pending =
+        client.MultiChannelLookUpLoginAsync(Integration::MultiChannelLookUpLoginRequest());
+    Engine::Scope scope;
+    Seen first;
+    Seen second;
+    scope.Run(AwaitLogin(pending, first));
+    scope.Run(AwaitLogin(pending, second));
+    ASSERT_TRUE(TickUntil([&] { return first.resumed && second.resumed; }));
+    for (const Seen* seen : {&first, &second}) {
+        ASSERT_TRUE(seen->result->Ok()) << seen->result->Error();
+        EXPECT_EQ(seen->result->Value().jwt(), "shared");
+    }
+    EXPECT_EQ(scope.TaskCount(), 0);
+    EXPECT_EQ(server.Calls().size(), 1u);
+}
+
 Engine::Task<void> LoginUntilCancelled(Integration::GameSystemServiceClient& client,
                                        const Integration::CancellationToken& token, Seen& seen) {
     // Named arguments only: see the client header on GCC 12 and co_await temporaries.

@@ -1,4 +1,4 @@
-#include "framework/network/ChannelCredentials.h"
+#include "integration/address/ChannelCredentials.h"
 
 #include <grpcpp/security/credentials.h>
 
