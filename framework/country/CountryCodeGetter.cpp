@@ -22,13 +22,20 @@ namespace TamselFramework::Network {
 namespace {
 
 std::mutex g_clientMutex;
-std::shared_ptr<IHttpClient> g_client;
+
+// Never destroyed at exit: a look-up still in flight then must not complete into a main-thread
+// queue that static destruction has already taken down.
+std::shared_ptr<IHttpClient>& ClientSlot() {
+    static auto* slot = new std::shared_ptr<IHttpClient>();
+    return *slot;
+}
 
 std::shared_ptr<IHttpClient> Client() {
     std::lock_guard lock(g_clientMutex);
-    if (!g_client)
-        g_client = std::make_shared<CurlHttpClient>();
-    return g_client;
+    auto& client = ClientSlot();
+    if (!client)
+        client = std::make_shared<CurlHttpClient>();
+    return client;
 }
 
 std::string Upper(std::string text) {
@@ -58,7 +65,7 @@ void LogError(const std::string& text) {
 
 void CountryCodeGetter::SetHttpClient(std::shared_ptr<IHttpClient> client) {
     std::lock_guard lock(g_clientMutex);
-    g_client = std::move(client);
+    ClientSlot() = std::move(client);
 }
 
 bool CountryCodeGetter::IsCountryCode(std::string_view text) {

@@ -113,11 +113,17 @@ void PlatformSignManager::SignIn(ESignType signType, std::function<void()> succe
                 std::to_string(Sdk::SDK_TIMEOUT.count()) + " ms");
             finish(std::nullopt);
         });
-    _platformSign->SignIn(
-        [finish](std::string token) {
-            Sdk::RunOnMainThread([finish, token = std::move(token)] { finish(token); });
-        },
-        [finish] { Sdk::RunOnMainThread([finish] { finish(std::nullopt); }); });
+    try {
+        _platformSign->SignIn(
+            [finish](std::string token) {
+                Sdk::RunOnMainThread([finish, token = std::move(token)] { finish(token); });
+            },
+            [finish] { Sdk::RunOnMainThread([finish] { finish(std::nullopt); }); });
+    } catch (const std::exception& e) {
+        // A platform that throws has failed the sign-in; the caller hears it like any failure.
+        Engine::Log::Error(std::string("[ PlatformSignManager ] SignIn: ") + e.what());
+        finish(std::nullopt);
+    }
 }
 
 void PlatformSignManager::SignOut() {

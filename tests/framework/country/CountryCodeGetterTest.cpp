@@ -189,7 +189,12 @@ TEST_F(CountryCodeGetterTest, AnAnswerThatIsNotAnIpAddressNeverReachesAnAddress)
     EXPECT_EQ(Get().code, "KR");
     EXPECT_EQ(_server.HitsUnder("/ip-"), static_cast<int>(answers.size()));
     EXPECT_EQ(_server.HitsUnder("/geo/"), 0);
-    EXPECT_EQ(log.Count("not an IP address"), static_cast<int>(answers.size()));
+    int refused = 0;
+    for (const auto& entry : log.Entries()) {
+        refused += entry.level == Engine::LogLevel::Error &&
+                   entry.message.find("not an IP address") != std::string::npos;
+    }
+    EXPECT_EQ(refused, static_cast<int>(answers.size()));
 }
 
 TEST_F(CountryCodeGetterTest, ThePerIpLookUpIsTriedTwiceWaitingAfterEachFailure) {

@@ -1,5 +1,6 @@
 #include "framework/signin/PlatformSignManager.h"
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -123,6 +124,17 @@ TEST_F(PlatformSignManagerTest, AFailedAuthenticationKeepsTheTokenAndAnEmptyToke
     SignIn(ESignType::ANDROID_GOOGLE);
     EXPECT_EQ(PlatformSignManager::Instance().Token(), "");
     EXPECT_EQ(_answers, (std::vector<std::string>{"success", "failed", "success"}));
+}
+
+TEST_F(PlatformSignManagerTest, APlatformThatThrowsFailsTheSignInOnce) {
+    _service->Authentication().Push(
+        Answer<bool>::Throw(std::runtime_error("service crashed"), Completion::ThrowOnCall));
+    Engine::Log::Capture log;
+    SignIn(ESignType::ANDROID_GOOGLE);
+    EXPECT_EQ(_answers, std::vector<std::string>{"failed"});
+    EXPECT_TRUE(log.Contains("SignIn: service crashed", Engine::LogLevel::Error));
+    FrameworkTest::TickFrames(_loop, FrameworkTest::FramesFor(TamselFramework::Sdk::SDK_TIMEOUT));
+    EXPECT_EQ(_answers, std::vector<std::string>{"failed"});
 }
 
 TEST_F(PlatformSignManagerTest, AnAnswerFromTheServiceThreadIsReportedOnTheMainThread) {
