@@ -4,10 +4,12 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "engine/Assets.h"
+#include "engine/Log.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/framework/SettingsFolder.h"
 
@@ -28,6 +30,15 @@ protected:
         if (!assets.IsValidKey(key)) {
             ASSERT_TRUE(assets.RegisterTemplate(key, std::move(build)));
         }
+    }
+
+    /// Error entries that are exactly `message` (the error capture, once started by any test,
+    /// echoes repeated errors as information lines that contain them).
+    static int Errors(const Engine::Log::Capture& capture, std::string_view message) {
+        int count = 0;
+        for (const auto& entry : capture.Entries())
+            count += entry.level == Engine::LogLevel::Error && entry.message == message ? 1 : 0;
+        return count;
     }
 
     SettingsFolder _settings;

@@ -219,7 +219,7 @@ TEST_F(SpriteClipTest, AClipEmptiedWhileLoopingEndsWithAnError) {
     Engine::Log::Capture capture;
     clip->_spriteList->clear();
     Frames(20);
-    EXPECT_EQ(capture.Count("[ SpriteClip ] _spriteList is empty."), 1);
+    EXPECT_EQ(Errors(capture, "[ SpriteClip ] _spriteList is empty."), 1);
 }
 
 }  // namespace

@@ -501,10 +501,10 @@ TEST_F(TamselLoopScrollTest, ASetUpThatFailsIsLoggedAndLaterCallsAnswerNotInit) 
         loop->SetData(&items);
         EXPECT_TRUE(capture.Contains(c.error, Engine::LogLevel::Error)) << c.name;
         EXPECT_FALSE(loop->IsReady()) << c.name;
-        EXPECT_EQ(capture.Count("Not Init."), 1) << c.name;
+        EXPECT_EQ(Errors(capture, "Not Init."), 1) << c.name;
         loop->UpdateAll();
         loop->Move(3, true, 0.2f);
-        EXPECT_EQ(capture.Count("Not Init."), 3) << c.name;
+        EXPECT_EQ(Errors(capture, "Not Init."), 3) << c.name;
         EXPECT_EQ(loop->GetTopCellDataIndex(), 0) << c.name;
         Frames(1);
         EXPECT_EQ(_content->gameObject()->ChildCount(), 0) << c.name;
