@@ -18,7 +18,7 @@ std::string ClipName(const std::string& key) {
 }  // namespace
 
 Engine::AudioSource* SoundManager::MakePlayer(const char* name) {
-    auto* object = Engine::GameObject::Create(name, Instance().gameObject());
+    auto* object = Engine::GameObject::Create(name, gameObject());
     return object->AddComponent<Engine::AudioSource>();
 }
 

@@ -15,13 +15,16 @@ void PopupSample::OnButtonEvent(Engine::Button* button) {
     if (button == nullptr)
         return;
     if (button == BTN_Test1.Get()) {
-        TamselFramework::Sound::SoundManager::Instance().PlaySFX(SAMPLE_SOUND, true, 1.0f);
+        if (auto* sound = TamselFramework::Sound::SoundManager::Instance())
+            sound->PlaySFX(SAMPLE_SOUND, true, 1.0f);
         Reddot::Notify(ReddotType::Example, false);
     } else if (button == BTN_Test2.Get()) {
-        TamselFramework::Ads::AdsManager::Instance().ShowRewardedAd([](bool watched) {
-            if (watched)
-                Engine::Log::Info(AD_WATCHED);
-        });
+        if (auto* ads = TamselFramework::Ads::AdsManager::Instance()) {
+            ads->ShowRewardedAd([](bool watched) {
+                if (watched)
+                    Engine::Log::Info(AD_WATCHED);
+            });
+        }
     }
 }
 

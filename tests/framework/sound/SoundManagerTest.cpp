@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(SoundManagerTest, InitialiseMakesOneMusicAndFourEffectPlayersOnce) {
-    SoundManager& sound = SoundManager::Instance();
+    SoundManager& sound = *SoundManager::Instance();
     EXPECT_FALSE(sound.IsInitialized());
     sound.Initialize();
     sound.Initialize();
@@ -82,7 +82,7 @@ TEST_F(SoundManagerTest, InitialiseMakesOneMusicAndFourEffectPlayersOnce) {
 }
 
 TEST_F(SoundManagerTest, FourEffectsPlayAtOnceAndAFifthIsDroppedSilently) {
-    SoundManager& sound = SoundManager::Instance();
+    SoundManager& sound = *SoundManager::Instance();
     sound.Initialize();
     Engine::Log::Capture capture;
     for (int i = 0; i < 5; ++i)
@@ -97,7 +97,7 @@ TEST_F(SoundManagerTest, FourEffectsPlayAtOnceAndAFifthIsDroppedSilently) {
 }
 
 TEST_F(SoundManagerTest, AnEffectNotAllowedTwiceWaitsUntilItHasEnded) {
-    SoundManager& sound = SoundManager::Instance();
+    SoundManager& sound = *SoundManager::Instance();
     sound.Initialize();
     sound.PlaySFX("Hit", false, 1.0f);
     sound.PlaySFX("Hit", false, 1.0f);
@@ -133,7 +133,7 @@ TEST_F(SoundManagerTest, ThePreferencesMultiplyEveryVolumeGiven) {
             Engine::PlayerPrefs::SetInt("SFX", c.sfx);
         if (c.bgm >= 0)
             Engine::PlayerPrefs::SetInt("BGM", c.bgm);
-        SoundManager& sound = SoundManager::Instance();
+        SoundManager& sound = *SoundManager::Instance();
         sound.Initialize();
         sound.PlaySFX("Coin", true, 0.5f);
         sound.PlayBGM("Theme", 0.8f);
@@ -149,7 +149,7 @@ TEST_F(SoundManagerTest, ThePreferencesMultiplyEveryVolumeGiven) {
 }
 
 TEST_F(SoundManagerTest, MusicLoopsAndStartsOverWhenPlayedAgain) {
-    SoundManager& sound = SoundManager::Instance();
+    SoundManager& sound = *SoundManager::Instance();
     sound.Initialize();
     sound.PlayBGM("Theme", 1.0f);
     Seconds(2.0f);
@@ -173,7 +173,7 @@ TEST_F(SoundManagerTest, MusicLoopsAndStartsOverWhenPlayedAgain) {
 }
 
 TEST_F(SoundManagerTest, UnknownNamesAreLoggedAndPlayNothing) {
-    SoundManager& sound = SoundManager::Instance();
+    SoundManager& sound = *SoundManager::Instance();
     Engine::Log::Capture capture;
     sound.PlaySFX("Coin", true, 1.0f);  // not initialised: no clips yet
     sound.Initialize();
@@ -187,7 +187,7 @@ TEST_F(SoundManagerTest, UnknownNamesAreLoggedAndPlayNothing) {
 
 TEST_F(SoundManagerTest, ARepeatedClipNameKeepsTheFirstClipWithAWarning) {
     Engine::Log::Capture capture;
-    SoundManager& sound = SoundManager::Instance();
+    SoundManager& sound = *SoundManager::Instance();
     sound.Initialize();
     EXPECT_TRUE(capture.Contains("[ SoundManager ] Sounds/Sfx has two clips named Hit",
                                  Engine::LogLevel::Warning));

@@ -44,8 +44,8 @@ protected:
 
     /// The sample scene's set-up of the framework services.
     void StartSampleServices() {
-        TamselFramework::Sound::SoundManager::Instance().Initialize();
-        TamselFramework::Ads::AdsManager::Instance().Initialize(false);
+        TamselFramework::Sound::SoundManager::Instance()->Initialize();
+        TamselFramework::Ads::AdsManager::Instance()->Initialize(false);
         Frames(3);  // the ads service answers, the slots load their first ads
     }
 
