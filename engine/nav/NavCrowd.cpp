@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -143,7 +144,10 @@ void NavCrowd::Remove(int id) {
         return;
     Unplace(id);
     _slots[id].live = false;
-    _free.push_back(id);
+    // Kept highest first, so Add takes the lowest free id: the ids, and with them the order
+    // agents are placed and stepped in, then follow from the live agents alone and not from
+    // the order earlier ones left in (a battle replays the same after another one).
+    _free.insert(std::upper_bound(_free.begin(), _free.end(), id, std::greater<>()), id);
     --_liveCount;
 }
 
