@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshModifier2D.h"
 #include "engine/nav/NavMeshSurface2D.h"
+#include "engine/physics/DebugDraw.h"
 
 #include <algorithm>
 
@@ -33,8 +34,8 @@ State& TheState() {
     return *state;
 }
 
-b2Vec2 Flat(Vector3 v) {
-    return b2Vec2(v.x, v.y);
+Vector2 Flat(Vector3 v) {
+    return Vector2(v.x, v.y);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistan
     const std::shared_ptr<NavMeshData>& mesh = TheState().crowd.Mesh();
     if (!mesh)
         return std::nullopt;
-    const std::optional<b2Vec2> p = mesh->SamplePosition(Flat(position), maxDistance);
+    const std::optional<Vector2> p = mesh->SamplePosition(Flat(position), maxDistance);
     if (!p)
         return std::nullopt;
     return Vector3(p->x, p->y, position.z);

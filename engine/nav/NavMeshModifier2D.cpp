@@ -34,7 +34,7 @@ void NavMeshModifier2D::OnDisable() {
     NavMesh::UnregisterModifier(this);
 }
 
-std::vector<b2Vec2> NavMeshModifier2D::WorldOutline() const {
+std::vector<Vector2> NavMeshModifier2D::WorldOutline() const {
     std::vector<Vector2> local = _polygon;
     if (local.size() < 3) {
         Vector2 size = _size;
@@ -50,7 +50,7 @@ std::vector<b2Vec2> NavMeshModifier2D::WorldOutline() const {
         local = {offset + Vector2(-hx, -hy), offset + Vector2(hx, -hy), offset + Vector2(hx, hy),
                  offset + Vector2(-hx, hy)};
     }
-    std::vector<b2Vec2> world;
+    std::vector<Vector2> world;
     world.reserve(local.size());
     const Transform* t = transform();
     for (const Vector2& p : local) {

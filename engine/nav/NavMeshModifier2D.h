@@ -9,8 +9,6 @@
 #include "engine/Component.h"
 #include "engine/Vector2.h"
 
-#include <box2d/b2_math.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -41,7 +39,7 @@ public:
 
     /// The shape's corners in world space, as the next build will see them; empty when it has
     /// no shape.
-    std::vector<b2Vec2> WorldOutline() const;
+    std::vector<Vector2> WorldOutline() const;
     std::uint64_t CreationOrder() const { return _order; }
 
 protected:

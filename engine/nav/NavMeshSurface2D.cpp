@@ -14,7 +14,7 @@ NavMeshBuildInput NavMeshSurface2D::CollectSources() {
     for (const NavMeshModifier2D* m : NavMesh::Modifiers()) {
         if (m->IgnoreFromBuild() || !m->IsActiveAndEnabled())
             continue;
-        std::vector<b2Vec2> outline = m->WorldOutline();
+        std::vector<Vector2> outline = m->WorldOutline();
         if (outline.size() < 3)
             continue;
         if (m->Area() == NavArea::Walkable) {
