@@ -1,37 +1,22 @@
 #include "engine/nav/NavMeshModifier2D.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider2D.h"
 
 namespace Engine {
-namespace {
-std::uint64_t g_nextOrder = 1;
+NavMeshModifier2D::NavMeshModifier2D() {
+    ComponentRegistry<NavMeshModifier2D>::Add(this);
 }
-
-NavMeshModifier2D::NavMeshModifier2D() : _order(g_nextOrder++) {}
 
 NavMeshModifier2D::NavMeshModifier2D(NavArea area, Vector2 size, Vector2 offset)
-    : _area(area), _size(size), _offset(offset), _order(g_nextOrder++) {}
+    : _area(area), _size(size), _offset(offset) {
+    ComponentRegistry<NavMeshModifier2D>::Add(this);
+}
 
 NavMeshModifier2D::~NavMeshModifier2D() {
-    if (_registered)
-        NavMesh::UnregisterModifier(this);
-}
-
-void NavMeshModifier2D::OnEnable() {
-    if (_registered)
-        return;
-    _registered = true;
-    NavMesh::RegisterModifier(this);
-}
-
-void NavMeshModifier2D::OnDisable() {
-    if (!_registered)
-        return;
-    _registered = false;
-    NavMesh::UnregisterModifier(this);
+    ComponentRegistry<NavMeshModifier2D>::Remove(this);
 }
 
 std::vector<Vector2> NavMeshModifier2D::WorldOutline() const {
