@@ -144,9 +144,9 @@ void NavCrowd::Remove(int id) {
         return;
     Unplace(id);
     _slots[id].live = false;
-    // Kept highest first, so Add takes the lowest free id: the ids, and with them the order
-    // agents are placed and stepped in, then follow from the live agents alone and not from
-    // the order earlier ones left in (a battle replays the same after another one).
+    // Kept highest first, so Add takes the lowest free id: a world that starts without agents
+    // numbers them 0, 1, 2, ... whatever order an earlier world's agents left in. Agents are
+    // placed and stepped in id order, so a battle replays the same after another.
     _free.insert(std::upper_bound(_free.begin(), _free.end(), id, std::greater<>()), id);
     --_liveCount;
 }

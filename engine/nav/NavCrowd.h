@@ -1,6 +1,7 @@
 // The agents that walk a navigation mesh, steered together by DetourCrowd: path following,
-// avoidance of each other and of the mesh edges. Agents are slots with ids; `Update` moves
-// them all by one step of engine time, in a fixed order, so the same calls give the same walk.
+// avoidance of each other and of the mesh edges. Agents are slots with ids (a new agent takes
+// the lowest free one); `Update` moves them all by one step of engine time, in a fixed order,
+// so the same calls give the same walk.
 //
 // A stopped agent, or one whose speed is 0, does not move from its place (its velocity is
 // zero at once, with no braking). When the mesh is replaced every agent is placed on the new
