@@ -61,7 +61,7 @@ void Agents(benchmark::State& state, bool chase) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> x(-5.0f, 5.0f), dy(-4.0f, 4.0f);
     std::vector<int> agents;
-    std::vector<b2Vec2> goals;
+    std::vector<Vector2> goals;
     for (int i = 0; i < 500; ++i) {
         const float y = 2.0f + 0.59f * static_cast<float>(i);
         NavAgentParams p;
@@ -79,10 +79,10 @@ void Agents(benchmark::State& state, bool chase) {
         t += DT;
         for (size_t i = 0; i < agents.size(); ++i) {
             if (chase) {
-                crowd.SetDestination(agents[i],
-                                     goals[i] + b2Vec2(0.5f * std::sin(t + i), 0.5f * std::cos(t)));
+                crowd.SetDestination(
+                    agents[i], goals[i] + Vector2(0.5f * std::sin(t + i), 0.5f * std::cos(t)));
             } else if (crowd.RemainingDistance(agents[i]) < 0.1f) {
-                goals[i] = b2Vec2(x(rng), crowd.Position(agents[i]).y + dy(rng));
+                goals[i] = Vector2(x(rng), crowd.Position(agents[i]).y + dy(rng));
                 crowd.SetDestination(agents[i], goals[i]);
             }
         }
@@ -155,12 +155,12 @@ void BM_OverlapCircle1000(benchmark::State& state) {
         world.Create(shape, {{x(rng), y(rng)}, 0.0f, {1, 1}}, i % 2, false,
                      static_cast<std::uint64_t>(i + 1));
     }
-    std::vector<b2Vec2> centers;
+    std::vector<Vector2> centers;
     for (int i = 0; i < 1000; ++i)
         centers.emplace_back(x(rng), y(rng));
     size_t hits = 0;
     for (auto _ : state) {
-        for (const b2Vec2& c : centers)
+        for (const Vector2& c : centers)
             hits += world.OverlapCircle(c, 1.5f, ~0u).size();
     }
     benchmark::DoNotOptimize(hits);
@@ -186,7 +186,7 @@ void BM_TriggerStep500(benchmark::State& state) {
     for (auto _ : state) {
         for (int id : units) {
             ColliderPose2D pose = world.Pose(id);
-            pose.position += b2Vec2(step(rng), step(rng));
+            pose.position += Vector2(step(rng), step(rng));
             world.SetPose(id, pose);
         }
         world.Step();

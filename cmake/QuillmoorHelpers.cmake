@@ -6,6 +6,14 @@ function(quillmoor_warnings target)
     -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
 endfunction()
 
+# One floating-point result per expression in every build: a battle replays bit for bit from
+# its seed, and the determinism test checks a stored hash in each preset. Where the target has
+# fused multiply-add (aarch64, or x86-64 built with -march=x86-64-v3 or native), GCC fuses
+# a * b + c at -O2 but not at -O0, so debug and release would walk agents apart. x86-64
+# builds use SSE arithmetic (never the x87's wider registers), which is already exact per
+# operation.
+add_compile_options(-ffp-contract=off)
+
 if(QUILLMOOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)

@@ -32,7 +32,8 @@ Loop::Loop() {
     g_loop = this;
     AddBuiltIn(
         Phase::FrameStart, [this] { _world.RunSceneStep(_clock.frameCount); }, "scenes");
-    // Work handed over by other threads runs first thing in the frame, before any update.
+    // Work handed over by other threads runs at the start of the frame, after the scene step
+    // (so it sees the scene that frame will update) and before any input or update.
     MainThreadQueue::Main().BindToCurrentThread();
     AddBuiltIn(
         Phase::FrameStart, [] { MainThreadQueue::Main().Drain(); }, "main-thread queue");

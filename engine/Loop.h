@@ -2,12 +2,13 @@
 // call Tick with a fixed step (headless) or the wall clock (window).
 //
 // Phases, in order:
-//   FrameStart   clocks advance; the main-thread queue drains; scene loads step
-//   Input        pointer and key dispatch
+//   FrameStart   clocks advance; a scene load in progress takes its step; then the
+//                main-thread queue drains, in post order
+//   Input        the presenter's window events (quit, focus, minimise), then pointer dispatch
 //   Update       Start of new components, then Update of components in creation order
 //   Tasks        task continuations and delayed calls due this frame, in creation order
 //   Tweens, Animators, Navigation, Physics (step and trigger callbacks)
-//   LateUpdate   LateUpdate of components (cameras follow here)
+//   LateUpdate   LateUpdate of components, then follow cameras and canvas layout
 //   Destruction  end-of-frame waits, then deferred destruction
 //   Present      the presenter draws
 //

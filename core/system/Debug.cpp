@@ -25,16 +25,14 @@ void Debug::DrawLine(Engine::Vector3 start, Engine::Vector3 end, const Engine::C
                      float duration) {
     if (!g_enabled.load(std::memory_order_relaxed))
         return;
-    Engine::DebugDraw::Line(b2Vec2(start.x, start.y), b2Vec2(end.x, end.y),
-                            Engine::DebugColor{color.r, color.g, color.b, color.a}, duration);
+    Engine::DebugDraw::Line({start.x, start.y}, {end.x, end.y}, color, duration);
 }
 
 void Debug::DrawCircle(Engine::Vector2 centre, float radius, int segments,
                        const Engine::Color& color, float duration) {
     if (!g_enabled.load(std::memory_order_relaxed))
         return;
-    Engine::DebugDraw::Circle(b2Vec2(centre.x, centre.y), radius, segments,
-                              Engine::DebugColor{color.r, color.g, color.b, color.a}, duration);
+    Engine::DebugDraw::Circle(centre, radius, segments, color, duration);
 }
 
 void Debug::LogWarning(std::string_view message) {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/UiSystems.h"
 
 namespace Engine {
@@ -100,17 +100,9 @@ void Animation::Advance(float seconds) {
 }
 
 void Animation::UpdateAll() {
-    static std::vector<Ref<Animation>> snapshot;
-    snapshot.clear();
-    for (Animation* animation : ComponentRegistry<Animation>::All())
-        snapshot.emplace_back(animation);
     const float dt = Time::DeltaTime();
-    for (const Ref<Animation>& ref : snapshot) {
-        Animation* animation = ref.Get();
-        if (animation != nullptr && animation->IsActiveAndEnabled())
-            animation->Advance(dt);
-    }
-    snapshot.clear();
+    ComponentRegistry<Animation>::ForEachActive(
+        [dt](Animation& animation) { animation.Advance(dt); });
 }
 
 }  // namespace Engine

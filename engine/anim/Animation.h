@@ -1,4 +1,4 @@
-// The legacy animation player: named clips on a component, played one at a time by name,
+// The plain animation player: named clips on a component, played one at a time by name,
 // without a state machine. It runs in the animator phase on engine time like an Animator,
 // with the same event and curve rules, and not while its object is inactive.
 //

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -11,17 +12,8 @@
 
 namespace Engine {
 
-namespace {
-
-std::vector<Animator*>& Registry() {
-    static std::vector<Animator*> animators;
-    return animators;
-}
-
-}  // namespace
-
 Animator::Animator() {
-    Registry().push_back(this);
+    ComponentRegistry<Animator>::Add(this);
     EnsureUiSystems();
 }
 
@@ -30,8 +22,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) : Anima
 }
 
 Animator::~Animator() {
-    auto& registry = Registry();
-    registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
+    ComponentRegistry<Animator>::Remove(this);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -93,20 +84,12 @@ void Animator::SampleCurves() {
 }
 
 void Animator::UpdateAll() {
-    // Reused between frames; handlers may add or destroy animators while it runs.
-    static std::vector<Ref<Animator>> snapshot;
-    snapshot.clear();
-    for (Animator* animator : Registry())
-        snapshot.emplace_back(animator);
+    // Event handlers may make or destroy animators during the walk.
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
-    for (const Ref<Animator>& ref : snapshot) {
-        Animator* animator = ref.Get();
-        if (animator == nullptr || !animator->IsActiveAndEnabled())
-            continue;
-        animator->Advance(animator->_updateMode == UpdateMode::UnscaledTime ? unscaled : scaled);
-    }
-    snapshot.clear();
+    ComponentRegistry<Animator>::ForEachActive([&](Animator& animator) {
+        animator.Advance(animator._updateMode == UpdateMode::UnscaledTime ? unscaled : scaled);
+    });
 }
 
 }  // namespace Engine

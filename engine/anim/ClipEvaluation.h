@@ -1,4 +1,4 @@
-// What animators and legacy animation players share: handlers of clip events by function
+// What animators and plain animation players share: handlers of clip events by function
 // name, and applying a clip's curves to an object tree at a time.
 #pragma once
 #include <functional>

@@ -1,9 +1,9 @@
 #include "engine/camera/Camera.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
 #include "engine/Transform.h"
-#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/UiSystems.h"
 
 namespace Engine {

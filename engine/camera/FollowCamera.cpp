@@ -1,8 +1,8 @@
 #include "engine/camera/FollowCamera.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
-#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/UiSystems.h"
 
 namespace Engine {
@@ -72,17 +72,9 @@ void FollowCamera::UpdateCameraState(float deltaTime) {
 }
 
 void FollowCamera::UpdateAll(Camera* main, float deltaTime) {
-    // Reused between frames; an extension may make or destroy cameras while it runs.
-    static std::vector<Ref<FollowCamera>> cameras;
-    cameras.clear();
-    for (FollowCamera* camera : ComponentRegistry<FollowCamera>::All())
-        cameras.emplace_back(camera);
-    for (auto& ref : cameras) {
-        if (FollowCamera* camera = ref.Get(); camera && camera->IsActiveAndEnabled()) {
-            camera->UpdateCameraState(deltaTime);
-        }
-    }
-    cameras.clear();
+    // An extension may make or destroy cameras during the walk.
+    ComponentRegistry<FollowCamera>::ForEachActive(
+        [deltaTime](FollowCamera& camera) { camera.UpdateCameraState(deltaTime); });
     FollowCamera* live = Live();
     if (live == nullptr || main == nullptr)
         return;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -15,7 +16,7 @@ constexpr float AGENT_HEIGHT = 2.0f;
 // Closer than this, a new destination slides the path's end instead of searching again.
 constexpr float SLIDE_DISTANCE = 1.0f;
 
-void ToDetour(b2Vec2 p, float* out) {
+void ToDetour(Vector2 p, float* out) {
     out[0] = p.x;
     out[1] = 0.0f;
     out[2] = p.y;
@@ -70,7 +71,7 @@ void NavCrowd::Recreate(int capacity) {
     for (int id = 0; id < static_cast<int>(_slots.size()); ++id) {
         if (!_slots[id].live)
             continue;
-        const b2Vec2 velocity = _slots[id].velocity;
+        const Vector2 velocity = _slots[id].velocity;
         Place(id);
         if (_slots[id].index >= 0) {
             dtCrowdAgent* ag = _crowd->getEditableAgent(_slots[id].index);
@@ -79,7 +80,7 @@ void NavCrowd::Recreate(int capacity) {
             if (_slots[id].hasDestination && !_slots[id].arrived)
                 Request(id);
         } else {
-            _slots[id].velocity = b2Vec2(0.0f, 0.0f);
+            _slots[id].velocity = Vector2(0.0f, 0.0f);
         }
     }
 }
@@ -89,7 +90,7 @@ void NavCrowd::SetMesh(std::shared_ptr<NavMeshData> mesh) {
     Recreate(_capacity);
 }
 
-int NavCrowd::Add(b2Vec2 position, const NavAgentParams& params) {
+int NavCrowd::Add(Vector2 position, const NavAgentParams& params) {
     int id;
     if (!_free.empty()) {
         id = _free.back();
@@ -128,7 +129,7 @@ void NavCrowd::Place(int id) {
         return;
     }
     s.index = index;
-    s.position = b2Vec2(ag->npos[0], ag->npos[2]);
+    s.position = Vector2(ag->npos[0], ag->npos[2]);
 }
 
 void NavCrowd::Unplace(int id) {
@@ -143,7 +144,10 @@ void NavCrowd::Remove(int id) {
         return;
     Unplace(id);
     _slots[id].live = false;
-    _free.push_back(id);
+    // Kept highest first, so Add takes the lowest free id: a world that starts without agents
+    // numbers them 0, 1, 2, ... whatever order an earlier world's agents left in. Agents are
+    // placed and stepped in id order, so a battle replays the same after another.
+    _free.insert(std::upper_bound(_free.begin(), _free.end(), id, std::greater<>()), id);
     --_liveCount;
 }
 
@@ -191,7 +195,7 @@ bool NavCrowd::Request(int id) {
     return _crowd->requestMoveTarget(s.index, ref, nearest);
 }
 
-bool NavCrowd::SetDestination(int id, b2Vec2 target) {
+bool NavCrowd::SetDestination(int id, Vector2 target) {
     if (!IsOnNavMesh(id))
         return false;
     Slot& s = _slots[id];
@@ -217,8 +221,8 @@ void NavCrowd::ResetPath(int id) {
 bool NavCrowd::HasDestination(int id) const {
     return IsValid(id) && _slots[id].hasDestination;
 }
-b2Vec2 NavCrowd::Destination(int id) const {
-    return IsValid(id) ? _slots[id].destination : b2Vec2(0.0f, 0.0f);
+Vector2 NavCrowd::Destination(int id) const {
+    return IsValid(id) ? _slots[id].destination : Vector2(0.0f, 0.0f);
 }
 
 bool NavCrowd::PathPending(int id) const {
@@ -254,7 +258,7 @@ float NavCrowd::RemainingDistance(int id) const {
         return 0.0f;
     const dtCrowdAgent* ag = _crowd->getAgent(_slots[id].index);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->ncorners == 0)
-        return b2Distance(_slots[id].position, _slots[id].destination);
+        return Vector2::Distance(_slots[id].position, _slots[id].destination);
     float total = 0.0f;
     const float* from = ag->npos;
     for (int i = 0; i < ag->ncorners; ++i) {
@@ -288,24 +292,24 @@ const NavAgentParams& NavCrowd::Params(int id) const {
     return _slots.at(id).params;
 }
 
-bool NavCrowd::Warp(int id, b2Vec2 position) {
+bool NavCrowd::Warp(int id, Vector2 position) {
     if (!IsValid(id))
         return false;
     Unplace(id);
     Slot& s = _slots[id];
     s.position = position;
-    s.velocity = b2Vec2(0.0f, 0.0f);
+    s.velocity = Vector2(0.0f, 0.0f);
     s.hasDestination = false;
     s.arrived = false;
     Place(id);
     return s.index >= 0;
 }
 
-b2Vec2 NavCrowd::Position(int id) const {
-    return IsValid(id) ? _slots[id].position : b2Vec2(0.0f, 0.0f);
+Vector2 NavCrowd::Position(int id) const {
+    return IsValid(id) ? _slots[id].position : Vector2(0.0f, 0.0f);
 }
-b2Vec2 NavCrowd::Velocity(int id) const {
-    return IsValid(id) ? _slots[id].velocity : b2Vec2(0.0f, 0.0f);
+Vector2 NavCrowd::Velocity(int id) const {
+    return IsValid(id) ? _slots[id].velocity : Vector2(0.0f, 0.0f);
 }
 
 void NavCrowd::ApplyParams(Slot& s) {
@@ -335,8 +339,8 @@ void NavCrowd::Update(float dt) {
         if (!s.live || s.index < 0)
             continue;
         const dtCrowdAgent* ag = _crowd->getAgent(s.index);
-        s.position = b2Vec2(ag->npos[0], ag->npos[2]);
-        s.velocity = b2Vec2(ag->vel[0], ag->vel[2]);
+        s.position = Vector2(ag->npos[0], ag->npos[2]);
+        s.velocity = Vector2(ag->vel[0], ag->vel[2]);
         if (s.hasDestination && !s.arrived && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
             ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) != 0 &&
             RemainingDistance(id) <= std::max(s.params.stoppingDistance, 0.01f)) {

@@ -1,14 +1,14 @@
 // The agents that walk a navigation mesh, steered together by DetourCrowd: path following,
-// avoidance of each other and of the mesh edges. Agents are slots with ids; `Update` moves
-// them all by one step of engine time, in a fixed order, so the same calls give the same walk.
+// avoidance of each other and of the mesh edges. Agents are slots with ids (a new agent takes
+// the lowest free one); `Update` moves them all by one step of engine time, in a fixed order,
+// so the same calls give the same walk.
 //
 // A stopped agent, or one whose speed is 0, does not move from its place (its velocity is
 // zero at once, with no braking). When the mesh is replaced every agent is placed on the new
 // mesh where it stands and asks again for its destination.
 #pragma once
+#include "engine/Vector2.h"
 #include "engine/nav/NavMeshData.h"
-
-#include <box2d/b2_math.h>
 
 #include <memory>
 #include <vector>
@@ -40,17 +40,17 @@ public:
     const std::shared_ptr<NavMeshData>& Mesh() const { return _mesh; }
 
     /// Adds an agent at `position`; it is on the mesh when the mesh has a point near enough.
-    int Add(b2Vec2 position, const NavAgentParams& params);
+    int Add(Vector2 position, const NavAgentParams& params);
     void Remove(int id);
     bool IsValid(int id) const;
     int Count() const { return _liveCount; }
 
     bool IsOnNavMesh(int id) const;
     /// Asks for a path to `target`; false when the agent or the target is off the mesh.
-    bool SetDestination(int id, b2Vec2 target);
+    bool SetDestination(int id, Vector2 target);
     void ResetPath(int id);
     bool HasDestination(int id) const;
-    b2Vec2 Destination(int id) const;
+    Vector2 Destination(int id) const;
     /// True while the path is still being searched.
     bool PathPending(int id) const;
     /// Whether the agent's current path reaches its destination.
@@ -64,10 +64,10 @@ public:
     const NavAgentParams& Params(int id) const;
 
     /// Moves the agent to `position` at once, dropping its path; false when off the mesh there.
-    bool Warp(int id, b2Vec2 position);
-    b2Vec2 Position(int id) const;
+    bool Warp(int id, Vector2 position);
+    Vector2 Position(int id) const;
     /// Current velocity, world units per second.
-    b2Vec2 Velocity(int id) const;
+    Vector2 Velocity(int id) const;
 
     /// Moves every agent by `dt` seconds; nothing moves for `dt` <= 0.
     void Update(float dt);
@@ -82,9 +82,9 @@ private:
         bool paramsDirty = false;
         int index = -1;  // crowd index, -1 while off the mesh
         NavAgentParams params;
-        b2Vec2 position{0.0f, 0.0f};
-        b2Vec2 velocity{0.0f, 0.0f};
-        b2Vec2 destination{0.0f, 0.0f};
+        Vector2 position{0.0f, 0.0f};
+        Vector2 velocity{0.0f, 0.0f};
+        Vector2 destination{0.0f, 0.0f};
     };
 
     void Recreate(int capacity);

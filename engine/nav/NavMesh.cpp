@@ -5,8 +5,8 @@
 #include "engine/Ref.h"
 #include "engine/Time.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshModifier2D.h"
 #include "engine/nav/NavMeshSurface2D.h"
+#include "engine/physics/DebugDraw.h"
 
 #include <algorithm>
 
@@ -21,8 +21,7 @@ struct Request {
 
 struct State {
     NavCrowd crowd;
-    std::vector<NavMeshAgent*> agents;          // by crowd id
-    std::vector<NavMeshModifier2D*> modifiers;  // enabled ones, in creation order
+    std::vector<NavMeshAgent*> agents;  // by crowd id
     std::vector<Request> requests;
     Connection phase;
     bool attachedBefore = false;
@@ -33,8 +32,8 @@ State& TheState() {
     return *state;
 }
 
-b2Vec2 Flat(Vector3 v) {
-    return b2Vec2(v.x, v.y);
+Vector2 Flat(Vector3 v) {
+    return Vector2(v.x, v.y);
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistan
     const std::shared_ptr<NavMeshData>& mesh = TheState().crowd.Mesh();
     if (!mesh)
         return std::nullopt;
-    const std::optional<b2Vec2> p = mesh->SamplePosition(Flat(position), maxDistance);
+    const std::optional<Vector2> p = mesh->SamplePosition(Flat(position), maxDistance);
     if (!p)
         return std::nullopt;
     return Vector3(p->x, p->y, position.z);
@@ -152,24 +151,6 @@ void NavMesh::UnregisterAgent(int id) {
     State& state = TheState();
     if (id >= 0 && id < static_cast<int>(state.agents.size()))
         state.agents[id] = nullptr;
-}
-
-void NavMesh::RegisterModifier(NavMeshModifier2D* modifier) {
-    auto& list = TheState().modifiers;
-    auto at = std::upper_bound(list.begin(), list.end(), modifier,
-                               [](const NavMeshModifier2D* a, const NavMeshModifier2D* b) {
-                                   return a->CreationOrder() < b->CreationOrder();
-                               });
-    list.insert(at, modifier);
-}
-
-void NavMesh::UnregisterModifier(NavMeshModifier2D* modifier) {
-    auto& list = TheState().modifiers;
-    list.erase(std::remove(list.begin(), list.end(), modifier), list.end());
-}
-
-const std::vector<NavMeshModifier2D*>& NavMesh::Modifiers() {
-    return TheState().modifiers;
 }
 
 std::shared_ptr<const bool> NavMesh::RequestRebuild(NavMeshSurface2D* surface) {

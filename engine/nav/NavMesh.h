@@ -19,7 +19,6 @@
 namespace Engine {
 
 class NavMeshAgent;
-class NavMeshModifier2D;
 class NavMeshSurface2D;
 
 class NavMesh {
@@ -48,13 +47,9 @@ public:
 
 private:
     friend class NavMeshAgent;
-    friend class NavMeshModifier2D;
     friend class NavMeshSurface2D;
     static void RegisterAgent(int id, NavMeshAgent* agent);
     static void UnregisterAgent(int id);
-    static void RegisterModifier(NavMeshModifier2D* modifier);
-    static void UnregisterModifier(NavMeshModifier2D* modifier);
-    static const std::vector<NavMeshModifier2D*>& Modifiers();
     /// A rebuild of `surface` at a later navigation phase; the flag turns true when done.
     static std::shared_ptr<const bool> RequestRebuild(NavMeshSurface2D* surface);
     static void FinishRequests();

@@ -8,8 +8,8 @@
 namespace Engine {
 namespace {
 
-b2Vec2 Flat(Vector3 v) {
-    return b2Vec2(v.x, v.y);
+Vector2 Flat(Vector3 v) {
+    return Vector2(v.x, v.y);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void NavMeshAgent::OnEnable() {
     NavMesh::RegisterAgent(_id, this);
     // Standing on the mesh may have moved it a little.
     if (crowd.IsOnNavMesh(_id)) {
-        const b2Vec2 p = crowd.Position(_id);
+        const Vector2 p = crowd.Position(_id);
         _written = Vector3(p.x, p.y, at.z);
         transform()->SetPosition(_written);
     } else {
@@ -88,8 +88,8 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
 Vector3 NavMeshAgent::Destination() const {
     if (_id < 0)
         return transform()->Position();
-    const b2Vec2 d = NavMesh::Crowd().HasDestination(_id) ? NavMesh::Crowd().Destination(_id)
-                                                          : Flat(transform()->Position());
+    const Vector2 d = NavMesh::Crowd().HasDestination(_id) ? NavMesh::Crowd().Destination(_id)
+                                                           : Flat(transform()->Position());
     return Vector3(d.x, d.y, 0.0f);
 }
 
@@ -116,7 +116,7 @@ float NavMeshAgent::RemainingDistance() const {
 Vector3 NavMeshAgent::Velocity() const {
     if (_id < 0)
         return Vector3();
-    const b2Vec2 v = NavMesh::Crowd().Velocity(_id);
+    const Vector2 v = NavMesh::Crowd().Velocity(_id);
     return Vector3(v.x, v.y, 0.0f);
 }
 
@@ -125,7 +125,7 @@ bool NavMeshAgent::Warp(Vector3 position) {
         return false;
     NavCrowd& crowd = NavMesh::Crowd();
     const bool placed = crowd.Warp(_id, Flat(position));
-    const b2Vec2 p = crowd.Position(_id);
+    const Vector2 p = crowd.Position(_id);
     _written = Vector3(p.x, p.y, position.z);
     transform()->SetPosition(_written);
     return placed;
@@ -144,7 +144,7 @@ void NavMeshAgent::BeforeStep() {
     // Moved from outside: stand where it was put and walk on to the same destination.
     NavCrowd& crowd = NavMesh::Crowd();
     const bool had = crowd.HasDestination(_id);
-    const b2Vec2 destination = crowd.Destination(_id);
+    const Vector2 destination = crowd.Destination(_id);
     crowd.Warp(_id, Flat(now));
     if (had)
         crowd.SetDestination(_id, destination);
@@ -154,7 +154,7 @@ void NavMeshAgent::BeforeStep() {
 void NavMeshAgent::AfterStep() {
     if (_id < 0 || !NavMesh::Crowd().IsOnNavMesh(_id))
         return;
-    const b2Vec2 p = NavMesh::Crowd().Position(_id);
+    const Vector2 p = NavMesh::Crowd().Position(_id);
     const Vector3 now = transform()->Position();
     _written = Vector3(p.x, p.y, now.z);
     if (now.x != _written.x || now.y != _written.y)

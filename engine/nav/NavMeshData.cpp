@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/DebugDraw.h"
+
 namespace Engine {
 namespace {
 
@@ -33,25 +35,25 @@ struct PolyMeshDeleter {
     void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
 };
 
-float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-float SignedArea(const std::vector<b2Vec2>& poly) {
+float SignedArea(const std::vector<Vector2>& poly) {
     float area = 0.0f;
     for (size_t i = 0, n = poly.size(); i < n; ++i) {
-        const b2Vec2 a = poly[i], b = poly[(i + 1) % n];
+        const Vector2 a = poly[i], b = poly[(i + 1) % n];
         area += a.x * b.y - b.x * a.y;
     }
     return 0.5f * area;
 }
 
-bool InTriangle(b2Vec2 p, b2Vec2 a, b2Vec2 b, b2Vec2 c) {
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
 }
 
 // Ear clipping of a simple polygon; appends triangles as index triples into `points`.
-void Triangulate(std::vector<b2Vec2> poly, std::vector<b2Vec2>& points, std::vector<int>& tris) {
+void Triangulate(std::vector<Vector2> poly, std::vector<Vector2>& points, std::vector<int>& tris) {
     if (poly.size() < 3)
         return;
     if (SignedArea(poly) < 0.0f)
@@ -67,7 +69,7 @@ void Triangulate(std::vector<b2Vec2> poly, std::vector<b2Vec2>& points, std::vec
         for (size_t i = 0; i < idx.size(); ++i) {
             const int ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i],
                       ic = idx[(i + 1) % idx.size()];
-            const b2Vec2 a = poly[ia], b = poly[ib], c = poly[ic];
+            const Vector2 a = poly[ia], b = poly[ib], c = poly[ic];
             if (Cross(a, b, c) <= 0.0f)
                 continue;  // reflex or flat corner
             bool empty = true;
@@ -93,7 +95,7 @@ void Triangulate(std::vector<b2Vec2> poly, std::vector<b2Vec2>& points, std::vec
         tris.insert(tris.end(), {base + idx[0], base + idx[2], base + idx[1]});
 }
 
-void ToDetour(b2Vec2 p, float* out) {
+void ToDetour(Vector2 p, float* out) {
     out[0] = p.x;
     out[1] = 0.0f;
     out[2] = p.y;
@@ -101,7 +103,7 @@ void ToDetour(b2Vec2 p, float* out) {
 
 }  // namespace
 
-void NavMeshBuildInput::AddRectangle(b2Vec2 center, b2Vec2 size) {
+void NavMeshBuildInput::AddRectangle(Vector2 center, Vector2 size) {
     const float hx = 0.5f * std::fabs(size.x), hy = 0.5f * std::fabs(size.y);
     walkable.push_back({{center.x - hx, center.y - hy},
                         {center.x + hx, center.y - hy},
@@ -124,18 +126,18 @@ Result<std::shared_ptr<NavMeshData>> NavMeshData::Build(const NavMeshBuildInput&
     if (!(settings.cellSize > 0.0f))
         return R::Fail("navigation mesh: cell size must be positive");
 
-    std::vector<b2Vec2> points;
+    std::vector<Vector2> points;
     std::vector<int> tris;
     for (const auto& poly : input.walkable)
         Triangulate(poly, points, tris);
     if (tris.empty())
         return R::Fail("navigation mesh: no walkable area");
 
-    b2Vec2 lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
-    b2Vec2 hi = -lo;
-    for (const b2Vec2& p : points) {
-        lo = b2Min(lo, p);
-        hi = b2Max(hi, p);
+    Vector2 lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    Vector2 hi = -lo;
+    for (const Vector2& p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     const float pad = 2.0f * settings.cellSize;
     float bmin[3] = {lo.x - pad, FLOOR_MIN, lo.y - pad};
@@ -167,12 +169,15 @@ Result<std::shared_ptr<NavMeshData>> NavMeshData::Build(const NavMeshBuildInput&
 
     // Obstacles are cut out before the erosion, so agents keep their radius from them too.
     for (const NavMeshObstacleBox& box : input.obstacles) {
-        const b2Rot rot(box.angle);
-        const b2Vec2 h(0.5f * std::fabs(box.size.x), 0.5f * std::fabs(box.size.y));
-        const b2Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+        const float sinA = std::sin(box.angle), cosA = std::cos(box.angle);
+        const Vector2 h(0.5f * std::fabs(box.size.x), 0.5f * std::fabs(box.size.y));
+        const Vector2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
         float quad[12];
-        for (int i = 0; i < 4; ++i)
-            ToDetour(box.center + b2Mul(rot, corners[i]), &quad[i * 3]);
+        for (int i = 0; i < 4; ++i) {
+            const Vector2 c = corners[i];
+            ToDetour(box.center + Vector2(cosA * c.x - sinA * c.y, sinA * c.x + cosA * c.y),
+                     &quad[i * 3]);
+        }
         rcMarkConvexPolyArea(&ctx, quad, 4, FLOOR_MIN, FLOOR_MAX, RC_NULL_AREA, *chf);
     }
     for (const auto& outline : input.obstacleOutlines) {
@@ -247,7 +252,7 @@ Result<std::shared_ptr<NavMeshData>> NavMeshData::Build(const NavMeshBuildInput&
     return result;
 }
 
-std::optional<b2Vec2> NavMeshData::SamplePosition(b2Vec2 position, float maxDistance) const {
+std::optional<Vector2> NavMeshData::SamplePosition(Vector2 position, float maxDistance) const {
     float center[3];
     ToDetour(position, center);
     const float extents[3] = {maxDistance, 1.0f, maxDistance};
@@ -256,13 +261,13 @@ std::optional<b2Vec2> NavMeshData::SamplePosition(b2Vec2 position, float maxDist
     if (dtStatusFailed(_query->findNearestPoly(center, extents, _filter.get(), &ref, nearest)) ||
         ref == 0)
         return std::nullopt;
-    const b2Vec2 p(nearest[0], nearest[2]);
-    if (b2Distance(p, position) > maxDistance)
+    const Vector2 p(nearest[0], nearest[2]);
+    if (Vector2::Distance(p, position) > maxDistance)
         return std::nullopt;
     return p;
 }
 
-NavMeshPath NavMeshData::CalculatePath(b2Vec2 from, b2Vec2 to, float searchDistance) const {
+NavMeshPath NavMeshData::CalculatePath(Vector2 from, Vector2 to, float searchDistance) const {
     NavMeshPath path;
     const float extents[3] = {searchDistance, 1.0f, searchDistance};
     float start[3], end[3], startOn[3], endOn[3];
@@ -299,8 +304,8 @@ NavMeshPath NavMeshData::CalculatePath(b2Vec2 from, b2Vec2 to, float searchDista
     return path;
 }
 
-std::vector<std::vector<b2Vec2>> NavMeshData::Polygons() const {
-    std::vector<std::vector<b2Vec2>> out;
+std::vector<std::vector<Vector2>> NavMeshData::Polygons() const {
+    std::vector<std::vector<Vector2>> out;
     const dtNavMesh* mesh = _mesh;
     for (int t = 0; t < mesh->getMaxTiles(); ++t) {
         const dtMeshTile* tile = mesh->getTile(t);
@@ -308,7 +313,7 @@ std::vector<std::vector<b2Vec2>> NavMeshData::Polygons() const {
             continue;
         for (int i = 0; i < tile->header->polyCount; ++i) {
             const dtPoly& poly = tile->polys[i];
-            std::vector<b2Vec2> outline;
+            std::vector<Vector2> outline;
             for (int v = 0; v < poly.vertCount; ++v) {
                 const float* p = &tile->verts[poly.verts[v] * 3];
                 outline.emplace_back(p[0], p[2]);
@@ -319,14 +324,14 @@ std::vector<std::vector<b2Vec2>> NavMeshData::Polygons() const {
     return out;
 }
 
-void NavMeshData::Draw(DebugColor color) const {
+void NavMeshData::Draw(Color color) const {
     if (!DebugDraw::Enabled())
         return;
     for (const auto& outline : Polygons())
         DebugDraw::Polygon(outline, color);
 }
 
-void NavMeshData::DrawPath(const NavMeshPath& path, DebugColor color, float duration) {
+void NavMeshData::DrawPath(const NavMeshPath& path, Color color, float duration) {
     DebugDraw::Polyline(path.corners, color, duration);
 }
 

@@ -9,9 +9,8 @@
 //   NavMeshPath path = mesh.Value()->CalculatePath({0, 0}, {0, 10});
 #pragma once
 #include "engine/Result.h"
-#include "engine/physics/DebugDraw.h"
-
-#include <box2d/b2_math.h>
+#include "engine/Vector2.h"
+#include "engine/ui/Color.h"
 
 #include <memory>
 #include <optional>
@@ -25,20 +24,20 @@ namespace Engine {
 
 /// A box that no agent may enter: centre, full size and rotation in radians.
 struct NavMeshObstacleBox {
-    b2Vec2 center{0.0f, 0.0f};
-    b2Vec2 size{1.0f, 1.0f};
+    Vector2 center{0.0f, 0.0f};
+    Vector2 size{1.0f, 1.0f};
     float angle = 0.0f;
 };
 
 struct NavMeshBuildInput {
     /// Simple polygons (either winding) whose union is walkable.
-    std::vector<std::vector<b2Vec2>> walkable;
+    std::vector<std::vector<Vector2>> walkable;
     std::vector<NavMeshObstacleBox> obstacles;
     /// Convex outlines that no agent may enter, for obstacles that are not plain boxes.
-    std::vector<std::vector<b2Vec2>> obstacleOutlines;
+    std::vector<std::vector<Vector2>> obstacleOutlines;
 
     /// Adds a walkable axis-aligned rectangle of full `size` around `center`.
-    void AddRectangle(b2Vec2 center, b2Vec2 size);
+    void AddRectangle(Vector2 center, Vector2 size);
 };
 
 struct NavMeshBuildSettings {
@@ -56,7 +55,7 @@ enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
 /// reachable point nearest to the target; an invalid one has no corners.
 struct NavMeshPath {
     NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
-    std::vector<b2Vec2> corners;
+    std::vector<Vector2> corners;
 };
 
 class NavMeshData {
@@ -69,18 +68,18 @@ public:
     NavMeshData& operator=(const NavMeshData&) = delete;
 
     /// Path between two points, each first moved to the mesh within `searchDistance` world units.
-    NavMeshPath CalculatePath(b2Vec2 from, b2Vec2 to, float searchDistance = 2.0f) const;
+    NavMeshPath CalculatePath(Vector2 from, Vector2 to, float searchDistance = 2.0f) const;
     /// The point of the mesh nearest to `position` within `maxDistance`, if any.
-    std::optional<b2Vec2> SamplePosition(b2Vec2 position, float maxDistance) const;
+    std::optional<Vector2> SamplePosition(Vector2 position, float maxDistance) const;
     int PolygonCount() const { return _polygonCount; }
     const NavMeshBuildSettings& Settings() const { return _settings; }
 
     /// Outlines of the mesh polygons, for debug drawing.
-    std::vector<std::vector<b2Vec2>> Polygons() const;
+    std::vector<std::vector<Vector2>> Polygons() const;
     /// Sends the polygon outlines to `DebugDraw` (nothing without a sink).
-    void Draw(DebugColor color = {0, 0.6f, 1, 1}) const;
+    void Draw(Color color = {0, 0.6f, 1, 1}) const;
     /// Sends a path's corners to `DebugDraw` as one open line.
-    static void DrawPath(const NavMeshPath& path, DebugColor color = {1, 0.5f, 0, 1},
+    static void DrawPath(const NavMeshPath& path, Color color = {1, 0.5f, 0, 1},
                          float duration = 0.0f);
 
     dtNavMesh* Mesh() const { return _mesh; }

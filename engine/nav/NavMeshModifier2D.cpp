@@ -1,40 +1,25 @@
 #include "engine/nav/NavMeshModifier2D.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider2D.h"
 
 namespace Engine {
-namespace {
-std::uint64_t g_nextOrder = 1;
+NavMeshModifier2D::NavMeshModifier2D() {
+    ComponentRegistry<NavMeshModifier2D>::Add(this);
 }
-
-NavMeshModifier2D::NavMeshModifier2D() : _order(g_nextOrder++) {}
 
 NavMeshModifier2D::NavMeshModifier2D(NavArea area, Vector2 size, Vector2 offset)
-    : _area(area), _size(size), _offset(offset), _order(g_nextOrder++) {}
+    : _area(area), _size(size), _offset(offset) {
+    ComponentRegistry<NavMeshModifier2D>::Add(this);
+}
 
 NavMeshModifier2D::~NavMeshModifier2D() {
-    if (_registered)
-        NavMesh::UnregisterModifier(this);
+    ComponentRegistry<NavMeshModifier2D>::Remove(this);
 }
 
-void NavMeshModifier2D::OnEnable() {
-    if (_registered)
-        return;
-    _registered = true;
-    NavMesh::RegisterModifier(this);
-}
-
-void NavMeshModifier2D::OnDisable() {
-    if (!_registered)
-        return;
-    _registered = false;
-    NavMesh::UnregisterModifier(this);
-}
-
-std::vector<b2Vec2> NavMeshModifier2D::WorldOutline() const {
+std::vector<Vector2> NavMeshModifier2D::WorldOutline() const {
     std::vector<Vector2> local = _polygon;
     if (local.size() < 3) {
         Vector2 size = _size;
@@ -50,7 +35,7 @@ std::vector<b2Vec2> NavMeshModifier2D::WorldOutline() const {
         local = {offset + Vector2(-hx, -hy), offset + Vector2(hx, -hy), offset + Vector2(hx, hy),
                  offset + Vector2(-hx, hy)};
     }
-    std::vector<b2Vec2> world;
+    std::vector<Vector2> world;
     world.reserve(local.size());
     const Transform* t = transform();
     for (const Vector2& p : local) {

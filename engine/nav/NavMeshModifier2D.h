@@ -9,8 +9,6 @@
 #include "engine/Component.h"
 #include "engine/Vector2.h"
 
-#include <box2d/b2_math.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -41,21 +39,14 @@ public:
 
     /// The shape's corners in world space, as the next build will see them; empty when it has
     /// no shape.
-    std::vector<b2Vec2> WorldOutline() const;
-    std::uint64_t CreationOrder() const { return _order; }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    std::vector<Vector2> WorldOutline() const;
 
 private:
     NavArea _area = NavArea::NotWalkable;
     bool _ignoreFromBuild = false;
-    bool _registered = false;
     Vector2 _size;
     Vector2 _offset;
     std::vector<Vector2> _polygon;
-    std::uint64_t _order;
 };
 
 }  // namespace Engine

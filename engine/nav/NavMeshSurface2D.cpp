@@ -1,6 +1,7 @@
 #include "engine/nav/NavMeshSurface2D.h"
 
 #include "engine/Await.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshModifier2D.h"
@@ -11,10 +12,10 @@ NavMeshSurface2D::~NavMeshSurface2D() = default;
 
 NavMeshBuildInput NavMeshSurface2D::CollectSources() {
     NavMeshBuildInput input;
-    for (const NavMeshModifier2D* m : NavMesh::Modifiers()) {
+    for (const NavMeshModifier2D* m : ComponentRegistry<NavMeshModifier2D>::All()) {
         if (m->IgnoreFromBuild() || !m->IsActiveAndEnabled())
             continue;
-        std::vector<b2Vec2> outline = m->WorldOutline();
+        std::vector<Vector2> outline = m->WorldOutline();
         if (outline.size() < 3)
             continue;
         if (m->Area() == NavArea::Walkable) {

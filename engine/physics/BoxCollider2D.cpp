@@ -13,7 +13,7 @@ void BoxCollider2D::SetSize(Vector2 size) {
 }
 
 ColliderShape2D BoxCollider2D::Shape() const {
-    return {ColliderShapeKind::Box, b2Vec2(Offset().x, Offset().y), b2Vec2(_size.x, _size.y), 0.0f};
+    return {ColliderShapeKind::Box, Offset(), _size, 0.0f};
 }
 
 }  // namespace Engine

@@ -13,7 +13,7 @@ void CircleCollider2D::SetRadius(float radius) {
 }
 
 ColliderShape2D CircleCollider2D::Shape() const {
-    return {ColliderShapeKind::Circle, b2Vec2(Offset().x, Offset().y), b2Vec2(0.0f, 0.0f), _radius};
+    return {ColliderShapeKind::Circle, Offset(), Vector2(0.0f, 0.0f), _radius};
 }
 
 }  // namespace Engine

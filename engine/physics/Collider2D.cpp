@@ -72,9 +72,9 @@ ColliderPose2D Collider2D::Pose() const {
     if (const Transform* t = transform()) {
         const Vector3 p = t->Position();
         const Vector3 s = t->LossyScale();
-        pose.position = b2Vec2(p.x, p.y);
+        pose.position = Vector2(p.x, p.y);
         pose.angle = t->RotationZ() * DEG_TO_RAD;
-        pose.scale = b2Vec2(s.x, s.y);
+        pose.scale = Vector2(s.x, s.y);
     }
     return pose;
 }

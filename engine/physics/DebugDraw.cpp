@@ -21,34 +21,33 @@ bool DebugDraw::Enabled() {
     return static_cast<bool>(CurrentSink());
 }
 
-void DebugDraw::Line(b2Vec2 from, b2Vec2 to, DebugColor color, float duration) {
+void DebugDraw::Line(Vector2 from, Vector2 to, Color color, float duration) {
     if (const Sink& sink = CurrentSink())
         sink(DebugLine{from, to, color, duration});
 }
 
-void DebugDraw::Circle(b2Vec2 center, float radius, int segments, DebugColor color,
-                       float duration) {
+void DebugDraw::Circle(Vector2 center, float radius, int segments, Color color, float duration) {
     if (!Enabled())
         return;
     const int n = std::max(segments, 3);
     constexpr float TWO_PI = 6.28318531f;
-    b2Vec2 prev = center + b2Vec2(radius, 0.0f);
+    Vector2 prev = center + Vector2(radius, 0.0f);
     for (int i = 1; i <= n; ++i) {
         const float a = TWO_PI * static_cast<float>(i) / static_cast<float>(n);
-        const b2Vec2 next = center + b2Vec2(radius * std::cos(a), radius * std::sin(a));
+        const Vector2 next = center + Vector2(radius * std::cos(a), radius * std::sin(a));
         Line(prev, next, color, duration);
         prev = next;
     }
 }
 
-void DebugDraw::Polygon(const std::vector<b2Vec2>& points, DebugColor color, float duration) {
+void DebugDraw::Polygon(const std::vector<Vector2>& points, Color color, float duration) {
     if (!Enabled() || points.size() < 2)
         return;
     for (size_t i = 0; i < points.size(); ++i)
         Line(points[i], points[(i + 1) % points.size()], color, duration);
 }
 
-void DebugDraw::Polyline(const std::vector<b2Vec2>& points, DebugColor color, float duration) {
+void DebugDraw::Polyline(const std::vector<Vector2>& points, Color color, float duration) {
     if (!Enabled())
         return;
     for (size_t i = 1; i < points.size(); ++i)

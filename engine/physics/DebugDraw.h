@@ -5,22 +5,19 @@
 //   DebugDraw::SetSink([&](const DebugLine& line) { lines.push_back(line); });
 //   DebugDraw::Circle({0, 0}, 1.5f, 30, {1, 0, 1, 1}, 3.0f);
 #pragma once
-#include <box2d/b2_math.h>
-
 #include <functional>
 #include <vector>
 
-namespace Engine {
+#include "engine/Vector2.h"
+#include "engine/ui/Color.h"
 
-struct DebugColor {
-    float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
-};
+namespace Engine {
 
 /// One segment to show for `duration` seconds of unscaled time (0: this frame only).
 struct DebugLine {
-    b2Vec2 from;
-    b2Vec2 to;
-    DebugColor color;
+    Vector2 from;
+    Vector2 to;
+    Color color;
     float duration = 0.0f;
 };
 
@@ -32,15 +29,14 @@ public:
     static void SetSink(Sink sink);
     static bool Enabled();
 
-    static void Line(b2Vec2 from, b2Vec2 to, DebugColor color, float duration = 0.0f);
+    static void Line(Vector2 from, Vector2 to, Color color, float duration = 0.0f);
     /// A circle as `segments` chords (at least 3).
-    static void Circle(b2Vec2 center, float radius, int segments, DebugColor color,
+    static void Circle(Vector2 center, float radius, int segments, Color color,
                        float duration = 0.0f);
     /// A closed outline through the points.
-    static void Polygon(const std::vector<b2Vec2>& points, DebugColor color, float duration = 0.0f);
+    static void Polygon(const std::vector<Vector2>& points, Color color, float duration = 0.0f);
     /// An open line through the points (a path).
-    static void Polyline(const std::vector<b2Vec2>& points, DebugColor color,
-                         float duration = 0.0f);
+    static void Polyline(const std::vector<Vector2>& points, Color color, float duration = 0.0f);
 };
 
 }  // namespace Engine

@@ -15,13 +15,6 @@ namespace {
 
 constexpr float DEG_TO_RAD = 0.017453292519943295f;
 
-b2Vec2 ToB2(Vector2 v) {
-    return b2Vec2(v.x, v.y);
-}
-Vector2 FromB2(b2Vec2 v) {
-    return Vector2(v.x, v.y);
-}
-
 struct State {
     PhysicsWorld2D world;
     std::vector<Collider2D*> colliders;  // by world slot
@@ -140,13 +133,12 @@ void Physics2D::Unregister(int physicsId, bool notify) {
 
 std::vector<Collider2D*> Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle,
                                                std::uint32_t layerMask) {
-    return ToColliders(
-        Current().world.OverlapBox(ToB2(point), ToB2(size), angle * DEG_TO_RAD, layerMask));
+    return ToColliders(Current().world.OverlapBox(point, size, angle * DEG_TO_RAD, layerMask));
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircle(Vector2 point, float radius,
                                                   std::uint32_t layerMask) {
-    return ToColliders(Current().world.OverlapCircle(ToB2(point), radius, layerMask));
+    return ToColliders(Current().world.OverlapCircle(point, radius, layerMask));
 }
 
 std::vector<RaycastHit2D> Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction,
@@ -154,11 +146,11 @@ std::vector<RaycastHit2D> Physics2D::CircleCast(Vector2 origin, float radius, Ve
     State& state = Current();
     std::vector<RaycastHit2D> out;
     for (const CastHit2D& hit :
-         state.world.CircleCast(ToB2(origin), radius, ToB2(direction), distance, layerMask)) {
+         state.world.CircleCast(origin, radius, direction, distance, layerMask)) {
         Collider2D* c = Lookup(state, hit.collider);
         if (c == nullptr)
             continue;
-        out.push_back({c, FromB2(hit.point), FromB2(hit.normal), hit.distance, hit.fraction});
+        out.push_back({c, hit.point, hit.normal, hit.distance, hit.fraction});
     }
     return out;
 }

@@ -9,17 +9,12 @@
 //
 // Ids are slot numbers and are reused after `Destroy`; callers keep their own handles.
 #pragma once
-#include "engine/physics/DebugDraw.h"
-
-#include <box2d/b2_circle_shape.h>
-#include <box2d/b2_dynamic_tree.h>
-#include <box2d/b2_math.h>
-#include <box2d/b2_polygon_shape.h>
+#include "engine/Vector2.h"
+#include "engine/ui/Color.h"
 
 #include <cstdint>
 #include <functional>
-#include <set>
-#include <utility>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -30,25 +25,25 @@ enum class ColliderShapeKind { Box, Circle };
 /// radius).
 struct ColliderShape2D {
     ColliderShapeKind kind = ColliderShapeKind::Box;
-    b2Vec2 offset{0.0f, 0.0f};
-    b2Vec2 size{1.0f, 1.0f};
+    Vector2 offset{0.0f, 0.0f};
+    Vector2 size{1.0f, 1.0f};
     float radius = 0.5f;
 };
 
 /// Where a collider's object stands: world position, rotation in radians (counter-clockwise)
 /// and scale. Box sizes and offsets follow the scale; a circle's radius the largest axis.
 struct ColliderPose2D {
-    b2Vec2 position{0.0f, 0.0f};
+    Vector2 position{0.0f, 0.0f};
     float angle = 0.0f;
-    b2Vec2 scale{1.0f, 1.0f};
+    Vector2 scale{1.0f, 1.0f};
 };
 
 /// One hit of a circle cast. `distance` is how far the circle moved before touching (0 when
 /// it overlapped at the start), `fraction` that distance over the cast distance.
 struct CastHit2D {
     int collider = -1;
-    b2Vec2 point{0.0f, 0.0f};
-    b2Vec2 normal{0.0f, 0.0f};
+    Vector2 point{0.0f, 0.0f};
+    Vector2 normal{0.0f, 0.0f};
     float distance = 0.0f;
     float fraction = 0.0f;
 };
@@ -58,7 +53,8 @@ public:
     /// Called with (collider, other) for each side of a pair; the world may be changed inside.
     using TriggerCallback = std::function<void(int collider, int other)>;
 
-    PhysicsWorld2D() = default;
+    PhysicsWorld2D();
+    ~PhysicsWorld2D();
     PhysicsWorld2D(const PhysicsWorld2D&) = delete;
     PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
 
@@ -88,18 +84,18 @@ public:
     const ColliderPose2D& Pose(int id) const;
     /// Rank of a live collider; the order every query result follows.
     std::uint64_t Order(int id) const;
-    int Count() const { return _liveCount; }
+    int Count() const;
 
     /// Colliders overlapping (or touching) a box of full `size` centred on `center`, turned by
     /// `angle` radians; only layers whose bit is set in `layerMask`.
-    std::vector<int> OverlapBox(b2Vec2 center, b2Vec2 size, float angle,
+    std::vector<int> OverlapBox(Vector2 center, Vector2 size, float angle,
                                 std::uint32_t layerMask) const;
     /// Colliders overlapping (or touching) a circle.
-    std::vector<int> OverlapCircle(b2Vec2 center, float radius, std::uint32_t layerMask) const;
+    std::vector<int> OverlapCircle(Vector2 center, float radius, std::uint32_t layerMask) const;
     /// Every collider that a circle moving from `origin` along `direction` for `distance` world
     /// units touches, the ones it overlaps at the start included (distance 0).
-    std::vector<CastHit2D> CircleCast(b2Vec2 origin, float radius, b2Vec2 direction, float distance,
-                                      std::uint32_t layerMask) const;
+    std::vector<CastHit2D> CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                      float distance, std::uint32_t layerMask) const;
 
     /// Finds the overlapping pairs with at least one trigger and delivers the exits of pairs that
     /// ended, then the enters of pairs that began, each list in creation order of the pair.
@@ -109,56 +105,12 @@ public:
     bool IsTouching(int a, int b) const;
 
     /// Sends the outline of every enabled collider to `DebugDraw` (nothing without a sink).
-    void DrawColliders(DebugColor solid = {0, 1, 0, 1}, DebugColor trigger = {1, 1, 0, 1}) const;
+    void DrawColliders(Color solid = {0, 1, 0, 1}, Color trigger = {1, 1, 0, 1}) const;
 
 private:
-    struct Slot {
-        bool live = false;
-        bool enabled = false;
-        bool isTrigger = false;
-        int layer = 0;
-        int proxy = -1;
-        std::uint64_t order = 0;
-        std::uint64_t group = 0;
-        ColliderShape2D shape;
-        ColliderPose2D pose;
-        b2PolygonShape box;
-        b2CircleShape circle;
-        b2Transform xf;
-    };
-    struct Pair {
-        std::uint64_t lowOrder;
-        std::uint64_t highOrder;
-        int low;
-        int high;
-        bool operator<(const Pair& o) const {
-            return lowOrder != o.lowOrder ? lowOrder < o.lowOrder : highOrder < o.highOrder;
-        }
-        bool operator==(const Pair& o) const {
-            return lowOrder == o.lowOrder && highOrder == o.highOrder;
-        }
-    };
-
-    const b2Shape& ShapeOf(const Slot& s) const;
-    void Rebuild(Slot& s);
-    b2AABB Bounds(const Slot& s) const;
-    void InsertProxy(int id);
-    void RemoveProxy(int id);
-    void EndPairsOf(int id);
-    void SortByOrder(std::vector<int>& ids) const;
-    Pair MakePair(int a, int b) const;
-    template <typename Test>
-    std::vector<int> Query(const b2AABB& box, std::uint32_t layerMask, Test test) const;
-
-    b2DynamicTree _tree;
-    std::vector<Slot> _slots;
-    std::vector<int> _free;
-    std::set<Pair> _pairs;
-    mutable std::vector<int> _scratch;  // broad-phase candidates of one query
-    std::uint64_t _nextOrder = 1;
-    int _liveCount = 0;
-    TriggerCallback _onEnter;
-    TriggerCallback _onExit;
+    // Box2D's shapes, transforms and tree stay behind this.
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
 };
 
 }  // namespace Engine

@@ -21,8 +21,9 @@ class IPresenter {
 public:
     virtual ~IPresenter() = default;
 
-    /// Takes the window's events: a close request quits the application, mouse buttons
-    /// and moves become pointer events.
+    /// Takes the window's events: a close request quits the application, focus and minimise
+    /// become the loop's focus and pause dispatch, mouse buttons and moves become pointer
+    /// events.
     virtual void PumpEvents() = 0;
     /// Draws the world and the UI as they stand now.
     virtual void Present() = 0;

@@ -23,7 +23,7 @@ enum class Ease {
 /// custom function itself).
 float EaseValue(Ease ease, float t);
 
-/// Overshoot of OutBack, as the common tweening libraries use it.
+/// Overshoot of OutBack: the value peaks 10% past its end before settling.
 inline constexpr float EASE_BACK_OVERSHOOT = 1.70158f;
 
 using EaseFunction = std::function<float(float)>;

@@ -32,7 +32,7 @@ public:
     /// Global speed factor of every tween; 1 normal, 0 frozen. The game sets it to its speed.
     static float TimeScale();
     static void SetTimeScale(float scale);
-    /// The ease a new tween starts with (OutQuad, as the common tweening libraries have it).
+    /// The ease a new tween starts with; OutQuad until set.
     static Ease DefaultEase();
     static void SetDefaultEase(Ease ease);
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystems.h"
 
@@ -129,7 +129,7 @@ void Canvas::UpdateRootLayout() {
 
 void Canvas::UpdateAllCanvases() {
     // Index loop: laying out never makes or destroys canvases, but stay safe if it did.
-    auto& all = ComponentRegistry<Canvas>::All();
+    const auto& all = ComponentRegistry<Canvas>::All();
     for (size_t i = 0; i < all.size(); ++i) {
         Canvas* canvas = all[i];
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())

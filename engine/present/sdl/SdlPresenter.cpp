@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/present/DrawList.h"
 #include "engine/present/sdl/HangulFont.h"
 #include "engine/present/sdl/PngFile.h"
+#include "engine/present/sdl/WindowLifeEvents.h"
 
 namespace Engine {
 
@@ -119,6 +121,7 @@ struct SdlPresenter::Impl {
     std::vector<int> indices;
     std::shared_ptr<MouseSource> mouse = std::make_shared<MouseSource>();
     bool mouseHeld = false;
+    WindowLifeEvents life;
 
     ~Impl() {
         for (auto& [key, text] : texts) {
@@ -417,6 +420,13 @@ void SdlPresenter::PumpEvents() {
     Impl& s = *_impl;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        // A screenshot run on the offscreen surface is headless in all else: no focus, no pause.
+        if (s.mode == Mode::Window) {
+            if (std::optional<LifeChange> change = s.life.Translate(event)) {
+                if (Loop* loop = Loop::Current())
+                    WindowLifeEvents::Deliver(*loop, *change);
+            }
+        }
         switch (event.type) {
             case SDL_QUIT:
                 if (Loop* loop = Loop::Current())

@@ -1,10 +1,13 @@
 // The window presenter on SDL2 and SDL2_ttf: a portrait window of the virtual screen's
 // aspect, scaled to fit the display, showing the DrawList of each frame (world sprites, then
 // UI canvases) with texts in a font that has Hangul. The left mouse button and moves while it
-// is held are the pointer (id 0); closing the window asks the application to quit.
+// is held are the pointer (id 0); closing the window asks the application to quit; the
+// window's focus and minimise reach the components as OnApplicationFocus and
+// OnApplicationPause (see WindowLifeEvents).
 //
 // Offscreen mode draws the same picture with SDL's offscreen (or dummy) video driver and the
-// software renderer at the virtual screen's size, so screenshots work without a display.
+// software renderer at the virtual screen's size, so screenshots work without a display; like
+// a headless run, it sends no focus or pause.
 //
 //   auto presenter = Engine::SdlPresenter::Open({});  // a window
 //   if (!presenter) { Engine::Log::Error(presenter.Error()); return 1; }

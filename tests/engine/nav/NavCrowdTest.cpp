@@ -45,7 +45,7 @@ TEST(NavCrowdTest, AgentWalksAroundAnObstacleToItsDestination) {
     float maxX = -10.0f;
     for (int i = 0; i < 60 * 10; ++i) {
         crowd.Update(DT);
-        const b2Vec2 p = crowd.Position(agent);
+        const Vector2 p = crowd.Position(agent);
         maxX = std::max(maxX, p.x);
         ASSERT_FALSE(p.x < 3.0f && std::fabs(p.y) < 0.5f)
             << "walked through the wall at frame " << i;
@@ -54,7 +54,7 @@ TEST(NavCrowdTest, AgentWalksAroundAnObstacleToItsDestination) {
     EXPECT_NEAR(crowd.Position(agent).x, -3.0f, 0.05f);
     EXPECT_NEAR(crowd.Position(agent).y, 5.0f, 0.05f);
     EXPECT_EQ(crowd.PathStatus(agent), NavMeshPathStatus::PathComplete);
-    EXPECT_LT(crowd.Velocity(agent).Length(), 0.05f);
+    EXPECT_LT(crowd.Velocity(agent).Magnitude(), 0.05f);
 }
 
 TEST(NavCrowdTest, StoppedOrZeroSpeedAgentsDoNotMove) {
@@ -69,9 +69,9 @@ TEST(NavCrowdTest, StoppedOrZeroSpeedAgentsDoNotMove) {
         const int agent = crowd.Add({0, -8}, Walker());
         ASSERT_TRUE(crowd.SetDestination(agent, {0, 8}));
         Steps(crowd, 30);
-        const b2Vec2 moving = crowd.Position(agent);
+        const Vector2 moving = crowd.Position(agent);
         EXPECT_GT(moving.y, -7.5f) << c.name;
-        EXPECT_GT(crowd.Velocity(agent).Length(), 1.0f) << c.name;
+        EXPECT_GT(crowd.Velocity(agent).Magnitude(), 1.0f) << c.name;
 
         if (c.stop)
             crowd.SetStopped(agent, true);
@@ -81,7 +81,7 @@ TEST(NavCrowdTest, StoppedOrZeroSpeedAgentsDoNotMove) {
         Steps(crowd, 60);
         EXPECT_NEAR(crowd.Position(agent).x, moving.x, 1e-4f) << c.name;
         EXPECT_NEAR(crowd.Position(agent).y, moving.y, 1e-4f) << c.name;
-        EXPECT_FLOAT_EQ(crowd.Velocity(agent).Length(), 0.0f) << c.name;
+        EXPECT_FLOAT_EQ(crowd.Velocity(agent).Magnitude(), 0.0f) << c.name;
         EXPECT_TRUE(crowd.HasDestination(agent)) << "the destination is kept: " << c.name;
 
         crowd.SetStopped(agent, false);

@@ -1,4 +1,5 @@
 #include "engine/nav/NavMeshData.h"
+#include "engine/physics/DebugDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 float PathLength(const NavMeshPath& path) {
     float length = 0.0f;
     for (size_t i = 1; i < path.corners.size(); ++i)
-        length += b2Distance(path.corners[i - 1], path.corners[i]);
+        length += Vector2::Distance(path.corners[i - 1], path.corners[i]);
     return length;
 }
 
@@ -41,11 +42,11 @@ TEST(NavMeshDataTest, PathGoesAroundAnObstacle) {
     EXPECT_NEAR(path.corners.back().y, 5.0f, 0.05f);
     // It passes through the gap right of the wall, clear of the wall by the agent radius.
     bool throughGap = false;
-    for (const b2Vec2& c : path.corners)
+    for (const Vector2& c : path.corners)
         throughGap |= c.x >= 3.1f && std::fabs(c.y) <= 0.8f;
     EXPECT_TRUE(throughGap);
     EXPECT_GT(PathLength(path), 12.0f);
-    for (const b2Vec2& c : path.corners)
+    for (const Vector2& c : path.corners)
         EXPECT_FALSE(c.x < 3.1f && std::fabs(c.y) < 0.6f) << c.x << "," << c.y;
 }
 
@@ -53,7 +54,7 @@ TEST(NavMeshDataTest, StatusTellsCompletePartialAndInvalid) {
     struct Case {
         std::string name;
         std::vector<NavMeshObstacleBox> obstacles;
-        b2Vec2 to;
+        Vector2 to;
         NavMeshPathStatus status;
     };
     const std::vector<Case> cases = {

@@ -1,3 +1,4 @@
+#include "engine/physics/DebugDraw.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,10 @@
 namespace Engine {
 namespace {
 
-ColliderShape2D Box(float w, float h, b2Vec2 offset = {0, 0}) {
+ColliderShape2D Box(float w, float h, Vector2 offset = {0, 0}) {
     return {ColliderShapeKind::Box, offset, {w, h}, 0.0f};
 }
-ColliderShape2D Circle(float r, b2Vec2 offset = {0, 0}) {
+ColliderShape2D Circle(float r, Vector2 offset = {0, 0}) {
     return {ColliderShapeKind::Circle, offset, {}, r};
 }
 ColliderPose2D At(float x, float y, float angle = 0.0f) {

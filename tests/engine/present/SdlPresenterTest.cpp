@@ -15,6 +15,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/engine/present/LifeProbe.h"
 #include "tests/engine/present/PngReader.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -296,6 +297,60 @@ TEST(SdlPresenterWindow, MouseInAScaledWindowLandsOnTheVirtualScreen) {
         EXPECT_NEAR(Engine::Input::PointerPosition().x, 270.0f, 4.0f);
         EXPECT_NEAR(Engine::Input::PointerPosition().y, 1440.0f, 4.0f);
         Engine::Input::Reset();
+        loop.Shutdown();
+    }
+    Engine::Platform::SetScreen(nullptr);
+    ::unsetenv("SDL_VIDEODRIVER");
+}
+
+SDL_Event WindowEvent(SDL_Window* window, SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = window != nullptr ? SDL_GetWindowID(window) : 0;
+    event.window.event = static_cast<Uint8>(id);
+    return event;
+}
+
+// What the window says about focus and minimise reaches the components, in its order; the
+// offscreen surface of a screenshot run passes none of it on.
+TEST(SdlPresenterWindow, FocusAndMinimiseReachTheComponentsOnlyFromAWindow) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Engine::Platform::SetScreen(std::make_shared<Engine::HeadlessScreen>(1080, 1920));
+    for (SdlPresenter::Mode mode : {SdlPresenter::Mode::Window, SdlPresenter::Mode::Offscreen}) {
+        const bool window = mode == SdlPresenter::Mode::Window;
+        std::vector<std::string> heard;
+        Engine::Loop loop;
+        GameObject::Create("life")->AddComponent<EngineTest::LifeProbe>(heard);
+        SdlPresenter::Options options;
+        options.mode = mode;
+        auto presenter = SdlPresenter::Open(options);
+        ASSERT_TRUE(presenter) << presenter.Error();
+        (*presenter)->Attach(loop);
+        loop.Tick();  // whatever the driver says as the window opens
+        heard.clear();
+
+        SDL_Window* shown = nullptr;
+        for (Uint32 id = 1; id < 64 && shown == nullptr; ++id)
+            shown = SDL_GetWindowFromID(id);
+        // Minimised, then restored, as a desktop reports it.
+        for (SDL_WindowEventID id :
+             {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+            SDL_Event event = WindowEvent(shown, id);
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        }
+        loop.Tick();
+        EXPECT_EQ(heard, window ? (std::vector<std::string>{"focus false", "pause true"})
+                                : std::vector<std::string>{});
+        heard.clear();
+        for (SDL_WindowEventID id :
+             {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+            SDL_Event event = WindowEvent(shown, id);
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        }
+        loop.Tick();
+        EXPECT_EQ(heard, window ? (std::vector<std::string>{"pause false", "focus true"})
+                                : std::vector<std::string>{});
+        EXPECT_FALSE(loop.IsQuitRequested());
         loop.Shutdown();
     }
     Engine::Platform::SetScreen(nullptr);
