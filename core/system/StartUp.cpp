@@ -14,6 +14,7 @@
 #include "core/system/Debug.h"
 #include "core/system/GameFlowManager.h"
 #include "core/system/IStartUpTask.h"
+#include "core/system/ITutorialProgress.h"
 #include "core/system/ManagerHub.h"
 #include "core/system/ManagerRegistration.h"
 #include "core/ui/UIManager.h"
@@ -24,7 +25,6 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "framework/attribution/AdjustManager.h"
-#include "lobby/tutorial/TutorialManager.h"
 
 namespace Quillmoor::System {
 
@@ -138,7 +138,7 @@ Engine::Task<void> StartUp::Boot() {
 
         BeginStep("enter the first scene");
         SceneTransitionFX_Base* transition = SceneTransitionFX_FadeInOut::CreateInstance();
-        TutorialManager* tutorial = ManagerHub::Tutorial();
+        const ITutorialProgress* tutorial = ManagerHub::TutorialProgress();
         SceneManager* scenes = ManagerHub::Scene();
         if (tutorial == nullptr || scenes == nullptr)
             throw BootFault("the tutorial or scene manager is missing from the hub");
