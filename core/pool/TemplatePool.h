@@ -69,8 +69,10 @@ public:
         return Create();
     }
 
-    /// Parks the instance switched off, or destroys it when the pool is full. A second
-    /// release of a parked instance is logged and changes nothing.
+    /// Parks the instance switched off, or destroys it when the pool is full. A parked
+    /// instance is renewed (GameObject::RenewHandles): every handle its user kept to it, its
+    /// components or children reads as null from now on, so the next Get hands out an object
+    /// nobody still holds. A second release of a parked instance is logged and changes nothing.
     void Release(T* item) {
         if (item == nullptr)
             return;
@@ -85,8 +87,9 @@ public:
             return;
         }
         ++_currentCapacity;
+        item->gameObject()->RenewHandles();
         item->gameObject()->SetActive(false);
-        _parked.emplace_back(item);
+        _parked.emplace_back(item);  // taken after the renewal, so it lives on
     }
 
     /// Destroys every parked instance; the pool stays usable.

@@ -14,6 +14,13 @@
 namespace PoolTest {
 
 class GoldView final : public Quillmoor::InGame::CollectViewBase {};
+
+// A minion with an HP bar child that its template wires.
+class HpBar final : public Engine::Component {};
+class BarredMinion final : public Quillmoor::InGame::MinionBase {
+public:
+    Engine::Ref<HpBar> bar;
+};
 class NeverPooledView final : public Quillmoor::InGame::CollectViewBase {};
 
 void RegisterTemplates() {
@@ -38,6 +45,15 @@ void RegisterTemplates() {
                                       })
                     .Ok());
     ASSERT_TRUE(assets.RegisterTemplate("Prefab/PoolTest_Bare", [](Engine::GameObject&) {}).Ok());
+    ASSERT_TRUE(assets
+                    .RegisterTemplate(
+                        "Prefab/PoolTest_Barred",
+                        [](Engine::GameObject& root) {
+                            auto* minion = root.AddComponent<BarredMinion>();
+                            minion->bar =
+                                Engine::GameObject::Create("Bar", &root)->AddComponent<HpBar>();
+                        })
+                    .Ok());
 }
 
 }  // namespace PoolTest
@@ -85,6 +101,34 @@ TEST_F(TemplatePoolTest, GetCreatesUntilSomethingIsReleasedThenReusesItSwitchedO
     EXPECT_TRUE(a->gameObject()->ActiveSelf());
     EXPECT_EQ(pool.CurrentCapacity(), 0);
     EXPECT_EQ(LiveMinions(), 2);
+}
+
+TEST_F(TemplatePoolTest, HandlesOfTheLastUseReadNullOnceTheInstanceIsHandedOutAgain) {
+    for (PoolMode mode : {PoolMode::Stack, PoolMode::LinkedList}) {
+        SCOPED_TRACE(mode == PoolMode::Stack ? "stack" : "linked list");
+        TemplatePool<MinionBase> pool;
+        pool.Bind("Prefab/PoolTest_Barred", nullptr, mode,
+                  TemplatePool<MinionBase>::DEFAULT_MAXCAPACITY);
+        auto* minion = dynamic_cast<PoolTest::BarredMinion*>(pool.Get());
+        ASSERT_NE(minion, nullptr);
+        // What the battle holds of the first enemy: the unit, its object, a part of it.
+        Engine::Ref<MinionBase> target = minion;
+        Engine::Ref<Engine::GameObject> object = minion->gameObject();
+        Engine::Ref<PoolTest::HpBar> bar = minion->bar.Get();
+
+        pool.Release(minion);
+        EXPECT_FALSE(target || object || bar) << "parked: nobody reaches it any more";
+        MinionBase* next = pool.Get();
+        ASSERT_EQ(next, minion) << "the same object, handed out again";
+        EXPECT_FALSE(target.IsAlive());
+        EXPECT_FALSE(object.IsAlive());
+        EXPECT_FALSE(bar.IsAlive());
+        EXPECT_TRUE(minion->bar) << "its own wiring stays";
+        Engine::Ref<MinionBase> second = next;
+        EXPECT_EQ(second.Get(), next);
+        pool.Release(next);
+        pool.Clear();
+    }
 }
 
 TEST_F(TemplatePoolTest, ReleaseBeyondTheCeilingOrIntoAnUnboundPoolDestroys) {
