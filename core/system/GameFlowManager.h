@@ -7,6 +7,8 @@
 // aimed). Handlers run by priority, VeryHigh first; equal priorities run later-added first.
 // The walk goes over a snapshot: a handler added during it first runs next frame, one
 // removed during it is not called again, and one that throws is logged while the rest run.
+// A handler on a component ends with it: once the component (or its object) is destroyed it
+// is never called again, even mid-walk and even if nobody removed it (see UpdateCallback).
 //
 // The flow states are one handler (ManagedUpdate). A pushed state is entered at the end of
 // the handler's next run, after the running state's last Update:
