@@ -146,6 +146,8 @@ void GameFlowManager::Tick(float deltaTime) {
     if (_isPause)
         return;
     _scaledDt = deltaTime * _updateSpeed;
+    // The engine's game clock: WaitForGameSeconds and InvokeGameTime run on it.
+    Engine::Time::AdvanceGameTime(_scaledDt);
     _updateHandlers.Walk(_scaledDt);
 }
 

@@ -66,9 +66,10 @@ public:
     void Resume() { _isPause = false; }
     bool IsPaused() const { return _isPause; }
 
-    /// One frame, run from the component's Update with the engine's delta time: sorts the
-    /// handlers if one was added, then calls each with deltaTime (seconds) times the game
-    /// speed. Does nothing while paused.
+    /// One frame, run from the component's Update with the engine's delta time: advances the
+    /// engine's game clock (engine/Time.h) by deltaTime (seconds) times the game speed, sorts
+    /// the handlers if one was added, then calls each with that scaled time. Does nothing
+    /// while paused, so game-time waits hold too.
     void Tick(float deltaTime);
     /// One physics step over the fixed-step handlers, run just before the engine's physics
     /// step; not stored in ScaledDt.
