@@ -1,5 +1,7 @@
 #include "core/system/GameLifeManager.h"
 
+#include "engine/PlayerPrefs.h"
+
 namespace Quillmoor::System {
 
 void GameLifeManager::InvokeQuitCallback() {
@@ -7,8 +9,14 @@ void GameLifeManager::InvokeQuitCallback() {
 }
 
 void GameLifeManager::OnApplicationPause(bool paused) {
-    if (paused)
-        OnPausedCallback.Raise();
+    // Going to the background raises the event, which is what the notification is for (only
+    // losing focus raises nothing); coming back raises nothing, focus does.
+    if (!paused)
+        return;
+    OnPausedCallback.Raise();
+    // A failed write is logged by the store; before the boot loaded them there is nothing to
+    // write.
+    (void)Engine::PlayerPrefs::Save();
 }
 
 void GameLifeManager::OnApplicationFocus(bool focused) {

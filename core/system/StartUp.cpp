@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Object.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "framework/attribution/AdjustManager.h"
 
@@ -36,6 +37,15 @@ struct BootFault : std::runtime_error {
 };
 
 }  // namespace
+
+void StartUp::LoadPlayerSettings() {
+    // A file that cannot be read leaves the defaults in place (and the file untouched); that
+    // is logged and the boot goes on: the player loses a setting, not the game.
+    if (Engine::PlayerPrefs::Load())
+        Debug::Log("[StartUp] player settings read");
+    if (Engine::Loop* loop = Engine::Loop::Current())
+        Engine::PlayerPrefs::SaveAtQuit(*loop);
+}
 
 void StartUp::SetProjectData(const ProjectDataBase& data) {
     Engine::Loop* loop = Engine::Loop::Current();
@@ -106,6 +116,9 @@ Engine::Task<void> StartUp::Boot() {
         UIManager::SetupResolution = {static_cast<float>((*project)->ResolutionWidth),
                                       static_cast<float>((*project)->ResolutionHeight)};
         assets.Release(*project);
+
+        BeginStep("load the player settings");
+        LoadPlayerSettings();
 
         BeginStep("start the attribution service");
         TamselFramework::Common::Singleton<TamselFramework::Attribution::AdjustManager>::Instance()
