@@ -21,6 +21,14 @@ class BarredMinion final : public Quillmoor::InGame::MinionBase {
 public:
     Engine::Ref<HpBar> bar;
 };
+
+class InvincibleUnit final : public Quillmoor::InGame::InvincibilityBase {};
+
+// A minion made without a pool (the battle's own spawn), keyed by its row's template key.
+class RowKeyedMinion final : public Quillmoor::InGame::MinionBase {
+public:
+    std::string PoolKey() const override { return "Prefab/PoolTest_Minion"; }
+};
 class NeverPooledView final : public Quillmoor::InGame::CollectViewBase {};
 
 void RegisterTemplates() {
@@ -45,6 +53,11 @@ void RegisterTemplates() {
                                       })
                     .Ok());
     ASSERT_TRUE(assets.RegisterTemplate("Prefab/PoolTest_Bare", [](Engine::GameObject&) {}).Ok());
+    ASSERT_TRUE(
+        assets
+            .RegisterTemplate("Prefab/PoolTest_Invincible",
+                              [](Engine::GameObject& root) { root.AddComponent<InvincibleUnit>(); })
+            .Ok());
     ASSERT_TRUE(assets
                     .RegisterTemplate(
                         "Prefab/PoolTest_Barred",
@@ -211,8 +224,42 @@ TEST_F(TemplatePoolTest, StartUpPoolsShareOnePoolPerKeyAndKeepItAcrossClears) {
     InvincibilityPool::Instance().ResetRegistry();
     EXPECT_EQ(InvincibilityPool::Get(MINION), nullptr);  // the template has no such component
     EXPECT_NE(InvincibilityPool::Find(MINION), nullptr);
+    const char* const INVINCIBLE = "Prefab/PoolTest_Invincible";
+    auto* unit = InvincibilityPool::Get(INVINCIBLE);
+    ASSERT_NE(unit, nullptr);
+    auto parked = Engine::Ref<Quillmoor::InGame::InvincibilityBase>::Wired(unit);
+    InvincibilityPool::Release(unit);
+    ASSERT_EQ(InvincibilityPool::Find(INVINCIBLE)->CurrentCapacity(), 1) << "one parked unit";
     InvincibilityPool::ClearPool();
     EXPECT_EQ(InvincibilityPool::Find(MINION), nullptr);
+    EXPECT_EQ(InvincibilityPool::Find(INVINCIBLE), nullptr);
+    loop.Tick();
+    EXPECT_FALSE(parked.IsAlive()) << "the parked unit is destroyed, not left behind";
+    EXPECT_EQ(Engine::Assets::Main().ReferenceCount(INVINCIBLE), 0);
+}
+
+TEST_F(TemplatePoolTest, AUnitThatNeverCameFromAPoolIsParkedUnderItsKey) {
+    MinionPool::Instance().ResetRegistry();
+    auto* made = Engine::GameObject::Create("Spawned")->AddComponent<PoolTest::RowKeyedMinion>();
+    auto kept = Engine::Ref<MinionBase>::Wired(made);
+    MinionPool::Release(made);
+    loop.Tick();
+    ASSERT_TRUE(kept.IsAlive()) << "parked, not destroyed";
+    EXPECT_FALSE(made->gameObject()->ActiveSelf());
+    TemplatePool<MinionBase>* pool = MinionPool::Find(MINION);
+    ASSERT_NE(pool, nullptr) << "the pool of its key, made and bound for it";
+    EXPECT_EQ(pool->CurrentCapacity(), 1);
+    EXPECT_EQ(pool->PrefabKey(), MINION);
+    EXPECT_EQ(MinionPool::Get(MINION), made);
+
+    // Without a key of its own or of a pool that made it, there is nowhere to park it.
+    auto* keyless = Engine::GameObject::Create("Keyless")->AddComponent<MinionBase>();
+    auto gone = Engine::Ref<MinionBase>::Wired(keyless);
+    MinionPool::Release(keyless);
+    loop.Tick();
+    EXPECT_FALSE(gone.IsAlive());
+    EXPECT_TRUE(log.Contains("has no pool key", Engine::LogLevel::Error));
+    MinionPool::ClearPool();
 }
 
 TEST_F(TemplatePoolTest, ClassKeyedPoolsUseTheClassNameAndDestroyStrangers) {
