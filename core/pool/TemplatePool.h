@@ -8,7 +8,9 @@
 //   pool.Release(minion);
 //
 // Every instance made here carries a PoolOrigin naming its key, so the start-up pools hand
-// it back to the pool it came from.
+// it back to the pool it came from. A released instance is out of reach of its last user (its
+// handles read null) but keeps its own wiring, and its delayed work goes on: a unit's delayed
+// death skills still run after its release, and its next Initialize resets its records.
 #pragma once
 #include <algorithm>
 #include <deque>

@@ -130,9 +130,11 @@ TEST(Ref, RenewingATreeEndsItsLastUseAndKeepsItsOwnWiring) {
         loop.Tick();
     EXPECT_TRUE(invoked);
     EXPECT_EQ(assets.ReferenceCount("Prefab/Unit"), 1);
+    Ref<HpBar> wiring = unit->bar;  // a copy keeps its kind
+    ASSERT_TRUE(wiring.IsWired());
     EXPECT_TRUE(assets.Release(root));
     loop.Tick();
-    EXPECT_FALSE(unit->bar.IsAlive() || nextUse.IsAlive()) << "destroyed: every handle dies";
+    EXPECT_FALSE(wiring.IsAlive() || nextUse.IsAlive()) << "destroyed: every handle dies";
     EXPECT_EQ(assets.ReferenceCount("Prefab/Unit"), 0);
 }
 
