@@ -5,6 +5,7 @@
 #include "app/GameSetup.h"
 #include "core/system/StartUp.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/templates/TemplateKit.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/camera/Camera.h"
@@ -27,16 +28,6 @@ void AddMainCamera() {
     camera->SetOrthographicSize(CAMERA_SIZE);
 }
 
-/// A child filling its parent's rectangle.
-Engine::GameObject* AddStretched(const char* name, Engine::GameObject* parent) {
-    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
-    auto* rect = object->AddComponent<Engine::RectTransform>();
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return object;
-}
-
 void AddRootCanvas() {
     Engine::GameObject* root = Engine::GameObject::Create("RootCanvas");
     root->AddComponent<Engine::RectTransform>();
@@ -46,8 +37,8 @@ void AddRootCanvas() {
     scaler->SetReferenceResolution(System::UIManager::SetupResolution);
     scaler->SetMatchWidthOrHeight(System::UIManager::IsPortrait() ? 0.0f : 1.0f);
     root->AddComponent<Engine::GraphicRaycaster>();
-    AddStretched("MainCanvas", root);
-    AddStretched("FloatingCanvas", root);
+    UI::TemplateKit::Stretched(*root, "MainCanvas");
+    UI::TemplateKit::Stretched(*root, "FloatingCanvas");
 }
 
 void AddFollowCamera(const char* name, int priority) {

@@ -20,6 +20,7 @@
 #include "core/sound/StandInAudioMixer.h"
 #include "core/system/IStartUpTask.h"
 #include "core/system/ManagerRegistration.h"
+#include "core/system/ManagerTypeName.h"
 #include "core/ui/SettingPanel.h"
 #include "core/ui/UIScreenRegistry.h"
 #include "core/ui/templates/FadeSlotTemplate.h"
@@ -39,7 +40,7 @@ namespace {
 
 using Engine::Result;
 
-/// The start-up object's editor value.
+/// The start-up object's setting ("StartUp.json"): the scene it leaves for.
 struct StartUpSettings {
     std::string nextSceneName = "LobbyScene";
 
@@ -103,17 +104,43 @@ Result<void> RegisterStandInArtAndSound(Engine::Assets& assets,
     return {};
 }
 
-void RegisterStartUpTasks() {
-    System::StartUpTaskRegistry::Register<Pool::CollectViewPool>();
-    System::StartUpTaskRegistry::Register<Pool::DamageTextPool>();
-    System::StartUpTaskRegistry::Register<Pool::InvincibilityPool>();
-    System::StartUpTaskRegistry::Register<Pool::MinionPool>();
-    System::StartUpTaskRegistry::Register<Pool::ObjectPool>();
-    System::StartUpTaskRegistry::Register<Pool::ProjectilePool>();
-}
-
 void RegisterScreens() {
     UI::UIScreenRegistry::Register<UI::SettingPanel>();
+}
+
+template <typename T>
+void RegisterStartUpTask(std::vector<std::string>& refused) {
+    if (!System::StartUpTaskRegistry::Register<T>())
+        refused.push_back(System::SimpleTypeName<T>());
+}
+
+Result<void> RegisterStartUpTasks() {
+    std::vector<std::string> refused;
+    RegisterStartUpTask<Pool::CollectViewPool>(refused);
+    RegisterStartUpTask<Pool::DamageTextPool>(refused);
+    RegisterStartUpTask<Pool::InvincibilityPool>(refused);
+    RegisterStartUpTask<Pool::MinionPool>(refused);
+    RegisterStartUpTask<Pool::ObjectPool>(refused);
+    RegisterStartUpTask<Pool::ProjectilePool>(refused);
+    if (refused.empty())
+        return {};
+    std::string list;
+    for (const std::string& name : refused)
+        list += (list.empty() ? "'" : ", '") + name + "'";
+    return Result<void>::Fail("the start-up refused the task " + list + " (listed already)");
+}
+
+/// Everything the boot finds by listing: managers, start-up tasks and screens. Done first, so a
+/// refused registration ends the set-up before anything is mounted.
+Result<void> RegisterListedParts() {
+    if (auto core = System::RegisterCoreManagers(); !core)
+        return core;
+    if (auto lobby = Lobby::RegisterLobbyManagers(); !lobby)
+        return lobby;
+    if (auto tasks = RegisterStartUpTasks(); !tasks)
+        return tasks;
+    RegisterScreens();
+    return {};
 }
 
 }  // namespace
@@ -144,6 +171,8 @@ Result<void> SetUpGame(const std::filesystem::path& dataFolder) {
     auto startUp = Engine::Settings::Load<StartUpSettings>("StartUp");
     if (!startUp)
         return Result<void>::Fail(startUp.Error());
+    if (auto listed = RegisterListedParts(); !listed)
+        return listed;
 
     if (auto tables = Tamsel::DataControl::DataLoader::MountTables(assets, dataFolder / "sheets");
         !tables)
@@ -153,12 +182,8 @@ Result<void> SetUpGame(const std::filesystem::path& dataFolder) {
     if (auto standIns = RegisterStandInArtAndSound(assets, settings, *keys); !standIns)
         return standIns;
 
-    System::RegisterCoreManagers();
-    Lobby::RegisterLobbyManagers();
     if (auto hub = System::RegisterManagerHubTemplate(assets, *keys); !hub)
         return hub;
-    RegisterStartUpTasks();
-    RegisterScreens();
 
     if (auto watermark = TamselFramework::BuildSetting::RegisterWatermarkTemplate(assets);
         !watermark)

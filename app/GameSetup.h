@@ -14,7 +14,8 @@ namespace Quillmoor::App {
 Engine::Result<std::filesystem::path> FindDataFolder();
 
 /// Registers everything the boot reaches for. Call once, before the loop runs its first
-/// frame; a missing or broken part of the data folder is an error naming it.
+/// frame; a missing or broken part of the data folder, or a manager or start-up task that
+/// was refused (listed already), is an error naming it.
 Engine::Result<void> SetUpGame(const std::filesystem::path& dataFolder);
 
 /// The scene whose StartUp component boots the game.

@@ -46,6 +46,26 @@ function(quillmoor_library name)
   endif()
 endfunction()
 
+# quillmoor_layer(<target> DIR <dir> ABOVE <folder>...)
+# States the layering: nothing under <dir> may include a header of the folders ABOVE it. The
+# check runs whenever a source of <dir> changes and fails the build naming each include.
+function(quillmoor_layer target)
+  cmake_parse_arguments(ARG "" "DIR" "ABOVE" ${ARGN})
+  set(dir "${PROJECT_SOURCE_DIR}/${ARG_DIR}")
+  file(GLOB_RECURSE watched CONFIGURE_DEPENDS "${dir}/*.h" "${dir}/*.cpp")
+  string(REPLACE ";" "," above "${ARG_ABOVE}")
+  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_layers.stamp")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND ${CMAKE_COMMAND} -DLAYER_DIR=${dir} -DLAYER_NAME=${target} -DFORBIDDEN=${above}
+            -DSTAMP=${stamp} -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake"
+    DEPENDS ${watched} "${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake"
+    COMMENT "Checking that ${ARG_DIR}/ includes nothing of ${above}"
+    VERBATIM)
+  add_custom_target(${target}_layers ALL DEPENDS "${stamp}")
+  add_dependencies(${target} ${target}_layers)
+endfunction()
+
 # quillmoor_test_binary(<name> DIR <tests/dir> DEPS <target>...)
 # One GoogleTest binary per test folder; every .cpp under it is a test source.
 function(quillmoor_test_binary name)

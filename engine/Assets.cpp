@@ -92,28 +92,33 @@ Result<Ref<GameObject>> Assets::Make(std::string_view key, GameObject* parent,
     GameObject* root = GameObject::Create(std::string(leaf) + "(Clone)", parent);
     // Built inactive, so the components wake up only once their fields are wired.
     root->SetActive(false);
-    try {
-        entry.build(*root);
-    } catch (const std::exception& e) {
-        Object::DestroyImmediate(root);
-        return fail(std::string("its builder failed: ") + e.what());
-    } catch (...) {
-        Object::DestroyImmediate(root);
-        return fail("its builder failed");
+    // Wired: this instance is known as one of ours through every re-use by a pool.
+    Ref<GameObject> instance = Ref<GameObject>::Wired(root);
+    {
+        // Handles the builder and the first wake-up take within the tree are its wiring.
+        Detail::WiringScope wiring(root);
+        try {
+            entry.build(*root);
+        } catch (const std::exception& e) {
+            Object::DestroyImmediate(root);
+            return fail(std::string("its builder failed: ") + e.what());
+        } catch (...) {
+            Object::DestroyImmediate(root);
+            return fail("its builder failed");
+        }
+        if (position != nullptr) {
+            root->transform()->SetPosition(*position);
+            root->transform()->SetRotationZ(rotationZ);
+        }
+        if (entry.startsActive)
+            root->SetActive(true);
     }
-    if (position != nullptr) {
-        root->transform()->SetPosition(*position);
-        root->transform()->SetRotationZ(rotationZ);
-    }
-    Ref<GameObject> handle(root);
-    if (entry.startsActive)
-        root->SetActive(true);
-    if (!handle)
+    if (!instance)
         return fail("the instance was destroyed while it woke up");
-    _instances.insert_or_assign(root->HandleIndex(), Instance{handle, std::string(key)});
+    _instances.insert_or_assign(root->HandleIndex(), Instance{instance, std::string(key)});
     if (_instances.size() >= 2 * _instancesAtLastSweep + 64)
         ForgetDeadInstances();
-    return handle;
+    return Ref<GameObject>(root);  // an ordinary handle for the caller
 }
 
 bool Assets::Release(GameObject* instance) {

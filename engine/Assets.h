@@ -253,7 +253,7 @@ private:
     std::unordered_map<const void*, std::string> _keyOfLoaded;
 
     struct Instance {
-        Ref<GameObject> object;
+        Ref<GameObject> object;  // wired, so a pooled instance stays releasable
         std::string key;
     };
     Result<Ref<GameObject>> Make(std::string_view key, GameObject* parent, const Vector3* position,

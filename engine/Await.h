@@ -3,6 +3,7 @@
 //
 //   co_await Engine::NextFrame();
 //   co_await Engine::Delay(500);                        // half a second of engine time
+//   co_await Engine::WaitForGameSeconds(0.5f);          // half a second of game time
 //   co_await Engine::WaitUntil([&] { return IsReady(); });
 //   co_await Engine::WhenAll(std::move(loads));
 #pragma once
@@ -62,7 +63,7 @@ public:
     void await_resume() { Resumed(); }
 };
 
-/// Waits for a span of engine time (or unscaled time). Zero or less waits for the next frame.
+/// Waits for a span of engine, unscaled or game time. Zero or less waits for the next frame.
 class DelayAwaiter : Detail::SchedulerWait {
 public:
     DelayAwaiter(double seconds, TimeKind kind) : _seconds(seconds), _kind(kind) {}
@@ -147,6 +148,12 @@ inline DelayAwaiter WaitForSeconds(float seconds) {
 /// `seconds` of unscaled time.
 inline DelayAwaiter WaitForSecondsRealtime(float seconds) {
     return {seconds, TimeKind::Unscaled};
+}
+/// `seconds` of game time: follows the game speed (0 holds it, 0.2 slows it) and the pause of
+/// the game's update loop, which advances this clock (engine/Time.h). Skill delays, buff
+/// lifetimes, a unit's invincibility.
+inline DelayAwaiter WaitForGameSeconds(float seconds) {
+    return {seconds, TimeKind::Game};
 }
 namespace Detail {
 template <typename F>

@@ -10,7 +10,61 @@
 namespace Engine {
 namespace {
 GameObject* g_pendingOwner = nullptr;
+
+// The trees being wired now, innermost last: a root object or a scene being built.
+struct Wiring {
+    const GameObject* root = nullptr;
+    const Scene* scene = nullptr;
+};
+std::vector<Wiring>& WiringStack() {
+    static auto* stack = new std::vector<Wiring>;
+    return *stack;
+}
+
+const GameObject* ObjectOf(const Object& target) {
+    if (const auto* go = dynamic_cast<const GameObject*>(&target))
+        return go;
+    if (const auto* component = dynamic_cast<const Component*>(&target))
+        return component->gameObject();
+    return nullptr;  // a plain object belongs to no tree
+}
+
 }  // namespace
+
+namespace Detail {
+
+WiringScope::WiringScope(const GameObject* root) {
+    WiringStack().push_back({root, nullptr});
+    ++g_wiringDepth;
+}
+
+WiringScope::WiringScope(const Scene* scene) {
+    WiringStack().push_back({nullptr, scene});
+    ++g_wiringDepth;
+}
+
+WiringScope::~WiringScope() {
+    WiringStack().pop_back();
+    --g_wiringDepth;
+}
+
+bool IsBeingWired(const Object& target) {
+    const GameObject* go = ObjectOf(target);
+    if (go == nullptr)
+        return false;
+    for (const Wiring& wiring : WiringStack()) {
+        if (wiring.scene != nullptr && go->GetScene() == wiring.scene)
+            return true;
+        for (const GameObject* at = go; at != nullptr && wiring.root != nullptr;
+             at = at->Parent()) {
+            if (at == wiring.root)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace Detail
 
 GameObject::GameObject(World& world, std::string name) : _world(world), _name(std::move(name)) {}
 
@@ -68,6 +122,18 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     if (_activeInHierarchy)
         _world.ActivateComponent(t);
     return t;
+}
+
+void GameObject::RenewHandles() {
+    std::vector<GameObject*> pending{this};
+    while (!pending.empty()) {
+        GameObject* go = pending.back();
+        pending.pop_back();
+        go->BumpGeneration();
+        for (auto& component : go->_components)
+            component->BumpGeneration();
+        pending.insert(pending.end(), go->_children.begin(), go->_children.end());
+    }
 }
 
 void GameObject::SetActive(bool active) {

@@ -9,6 +9,8 @@
 //   hero->transform()->SetLocalPosition({0, 2});
 //
 // Every GameObject owns a Scope (`GetScope()`) whose tasks and delayed calls end with it.
+// A pool that takes an object back calls RenewHandles, so the handles its last user kept
+// read as null while the object waits for its next use.
 #pragma once
 #include <memory>
 #include <string>
@@ -75,6 +77,16 @@ public:
 
     /// Tasks and delayed calls that end when this object is destroyed.
     Scope& GetScope() { return _scope; }
+
+    /// Ends the handles of the object's last use: every ordinary handle to this object, its
+    /// components, its descendants and their components reads as null from now on, while the
+    /// tree's own wired handles (its wiring, see engine/Ref.h) stay. Every pool calls it when
+    /// an object comes back (TemplatePool, the start-up pools, the UI manager's screen pool).
+    /// Nothing else changes: the tree stays where and as it is, and its scope's tasks and
+    /// delayed calls and its components' Invokes go on (a unit's delayed death skills still run
+    /// after it went back to its pool; the next user's set-up resets what it owns). A pool
+    /// switches the object off, which stops its components' coroutines as always.
+    void RenewHandles();
 
     /// Adds a component built from `args`. A Transform type replaces the current transform
     /// (keeping its local values): that is how an object gets a RectTransform.
@@ -233,6 +245,18 @@ T* Component::GetComponentInParent(bool includeInactive) const {
 namespace Detail {
 /// Every live game object of the current world, in creation order.
 const std::vector<std::unique_ptr<GameObject>>* WorldObjects();
+
+/// While it lives, a handle taken to a part of `root`'s tree (or to an object of `scene`) is
+/// wired (engine/Ref.h). The asset catalogue holds one while a template is built and woken,
+/// the world while a scene is built and while a component wakes (its own object's tree).
+class WiringScope {
+public:
+    explicit WiringScope(const GameObject* root);
+    explicit WiringScope(const Scene* scene);
+    ~WiringScope();
+    WiringScope(const WiringScope&) = delete;
+    WiringScope& operator=(const WiringScope&) = delete;
+};
 }  // namespace Detail
 
 template <typename T>

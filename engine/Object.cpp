@@ -10,7 +10,8 @@ namespace Engine {
 namespace {
 
 struct HandleSlot {
-    std::uint32_t generation = 1;
+    std::uint32_t generation = 1;  // changes at death and at re-use
+    std::uint32_t life = 1;        // changes at death only
     std::uint32_t nextFree = 0;
 };
 
@@ -25,10 +26,11 @@ HandleTable& Table() {
     return *table;
 }
 
-void NextGeneration(HandleSlot& slot) {
-    ++slot.generation;
-    if (slot.generation == 0)
-        slot.generation = 1;
+// 31 bits, never 0: the top bit marks wired stamps.
+void Advance(std::uint32_t& counter) {
+    counter = (counter + 1) & ~Detail::WIRED_STAMP;
+    if (counter == 0)
+        counter = 1;
 }
 
 }  // namespace
@@ -42,9 +44,12 @@ void DeadHandleDereferenced(const std::type_info& type) {
     std::abort();
 }
 
-std::uint32_t HandleGeneration(std::uint32_t index) {
+std::uint32_t HandleStamp(std::uint32_t index, std::uint32_t stamp) {
     auto& slots = Table().slots;
-    return index < slots.size() ? slots[index].generation : 0;
+    if (index >= slots.size())
+        return 0;
+    const HandleSlot& slot = slots[index];
+    return (stamp & WIRED_STAMP) != 0 ? (slot.life | WIRED_STAMP) : slot.generation;
 }
 }  // namespace Detail
 
@@ -63,17 +68,22 @@ Object::Object() {
 Object::~Object() {
     auto& t = Table();
     HandleSlot& slot = t.slots[_handleIndex];
-    NextGeneration(slot);
+    Advance(slot.generation);
+    Advance(slot.life);
     slot.nextFree = t.freeHead;
     t.freeHead = _handleIndex;
 }
 
 void Object::BumpGeneration() {
-    NextGeneration(Table().slots[_handleIndex]);
+    Advance(Table().slots[_handleIndex].generation);
 }
 
 std::uint32_t Object::Generation() const {
     return Table().slots[_handleIndex].generation;
+}
+
+std::uint32_t Object::LifeStamp() const {
+    return Table().slots[_handleIndex].life | Detail::WIRED_STAMP;
 }
 
 }  // namespace Engine

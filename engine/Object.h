@@ -1,9 +1,12 @@
 // The base of everything the engine can destroy or pool: game objects, components, and any
 // plain class that wants generation-checked handles (`Engine::Ref<T>`).
 //
-// Each Object owns a slot in one handle table. A `Ref` remembers the slot and its generation;
-// the generation changes when the object dies or is re-spawned from a pool (`BumpGeneration`),
-// so every older handle then reads as null. The table belongs to the main thread.
+// Each Object owns a slot in one handle table, with two counters. The generation changes when
+// the object dies or is handed back to a pool (`GameObject::RenewHandles`), so an ordinary
+// handle reads as null once its target is destroyed or re-used. The life changes only when the
+// object dies: a wired handle (`Ref<T>::Wired`, or any handle one part of an object tree takes
+// to another while the tree is built) follows the object through every re-use. The table
+// belongs to the main thread.
 #pragma once
 #include <cstdint>
 #include <typeinfo>
@@ -17,12 +20,16 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    /// Kills every handle taken so far while the object lives on; a pool calls this when it
-    /// hands a used object out again, so handles held by its previous user read as null.
+    /// Kills every ordinary handle taken so far while the object lives on. For a game object
+    /// use GameObject::RenewHandles, which covers its components and children too; this is for
+    /// plain objects a pool re-uses.
     void BumpGeneration();
 
     std::uint32_t HandleIndex() const { return _handleIndex; }
+    /// What an ordinary handle taken now remembers.
     std::uint32_t Generation() const;
+    /// What a wired handle taken now remembers.
+    std::uint32_t LifeStamp() const;
 
     /// Destroys a game object (with its children) or a component at the end of the frame.
     /// Null and already-destroyed targets are ignored.
@@ -49,8 +56,17 @@ private:
 };
 
 namespace Detail {
-/// The current generation of a handle slot; 0 is never a live generation.
-std::uint32_t HandleGeneration(std::uint32_t index);
+/// Set in the stamp of a wired handle; generations and lives use the other 31 bits.
+inline constexpr std::uint32_t WIRED_STAMP = 0x8000'0000u;
+/// The current stamp of a handle slot of the kind `stamp` is (ordinary or wired); 0 is never
+/// a live stamp.
+std::uint32_t HandleStamp(std::uint32_t index, std::uint32_t stamp);
+
+/// How many object trees are being wired now (built by a template or scene builder, or woken).
+inline int g_wiringDepth = 0;
+/// True when `target` belongs to a tree being wired now: a handle taken to it is wired.
+bool IsBeingWired(const Object& target);
+
 /// Ends the process: a dead or null handle was dereferenced. Names the handle's type.
 [[noreturn]] void DeadHandleDereferenced(const std::type_info& type);
 }  // namespace Detail

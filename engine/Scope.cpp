@@ -73,21 +73,24 @@ int Scope::TaskCount() const {
 }
 
 void Scope::Invoke(std::string name, float seconds, std::function<void()> call) {
-    AddCall(false, std::move(name), seconds, std::move(call));
+    AddCall(TimeKind::Scaled, std::move(name), seconds, std::move(call));
 }
 
 void Scope::InvokeUnscaled(std::string name, float seconds, std::function<void()> call) {
-    AddCall(true, std::move(name), seconds, std::move(call));
+    AddCall(TimeKind::Unscaled, std::move(name), seconds, std::move(call));
 }
 
-void Scope::AddCall(bool unscaled, std::string name, float seconds, std::function<void()> call) {
+void Scope::InvokeGameTime(std::string name, float seconds, std::function<void()> call) {
+    AddCall(TimeKind::Game, std::move(name), seconds, std::move(call));
+}
+
+void Scope::AddCall(TimeKind clock, std::string name, float seconds, std::function<void()> call) {
     TaskScheduler* s = TaskScheduler::Current();
     if (s == nullptr) {
         Log::Error("[ Scope ] Invoke '" + name + "' needs a running engine loop");
         return;
     }
-    s->AddCall(*this, unscaled ? TimeKind::Unscaled : TimeKind::Scaled, seconds, std::move(name),
-               std::move(call));
+    s->AddCall(*this, clock, seconds, std::move(name), std::move(call));
 }
 
 TaskScheduler* Scope::CallScheduler() const {

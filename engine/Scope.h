@@ -19,6 +19,7 @@
 namespace Engine {
 
 class TaskScheduler;
+enum class TimeKind;
 
 class Scope {
 public:
@@ -42,6 +43,9 @@ public:
     void Invoke(std::string name, float seconds, std::function<void()> call);
     /// Same on unscaled time: runs while the game is paused by TimeScale 0.
     void InvokeUnscaled(std::string name, float seconds, std::function<void()> call);
+    /// Same on game time: follows the game speed (0 holds it, 0.2 slows it) and the pause of
+    /// the game's update loop. A unit's 0.5 s of invincibility, a skill's delay.
+    void InvokeGameTime(std::string name, float seconds, std::function<void()> call);
     void CancelInvoke(std::string_view name);
     void CancelInvokes();
     bool IsInvoking(std::string_view name) const;
@@ -63,7 +67,7 @@ private:
     friend std::coroutine_handle<> Detail::FinishFrame(Detail::PromiseBase&) noexcept;
     friend void Detail::AdoptRoot(Scope&, Detail::PromiseBase&, std::string);
 
-    void AddCall(bool unscaled, std::string name, float seconds, std::function<void()> call);
+    void AddCall(TimeKind clock, std::string name, float seconds, std::function<void()> call);
     void LinkRoot(Detail::PromiseBase& p);
     void UnlinkRoot(Detail::PromiseBase& p);
     TaskScheduler* CallScheduler() const;

@@ -1,6 +1,7 @@
 #include "engine/TaskScheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/Log.h"
@@ -45,6 +46,38 @@ void TaskScheduler::SetClock(std::int64_t frame, double time, double unscaledTim
     _frame = frame;
     _time = time;
     _unscaledTime = unscaledTime;
+    _gameDelta = 0.0;
+}
+
+void TaskScheduler::AdvanceGameTime(double seconds) {
+    if (!(seconds > 0.0) || std::isinf(seconds))
+        return;
+    _gameTime += seconds;
+    _gameDelta += seconds;
+}
+
+std::vector<TaskScheduler::TimerItem>& TaskScheduler::HeapOf(TimeKind clock) {
+    switch (clock) {
+        case TimeKind::Unscaled:
+            return _unscaled;
+        case TimeKind::Game:
+            return _game;
+        case TimeKind::Scaled:
+            break;
+    }
+    return _scaled;
+}
+
+std::size_t& TaskScheduler::StaleOf(TimeKind clock) {
+    switch (clock) {
+        case TimeKind::Unscaled:
+            return _staleUnscaled;
+        case TimeKind::Game:
+            return _staleGame;
+        case TimeKind::Scaled:
+            break;
+    }
+    return _staleScaled;
 }
 
 std::uint32_t TaskScheduler::Allocate(Kind kind) {
@@ -96,7 +129,7 @@ void TaskScheduler::Free(std::uint32_t slot) {
 TaskScheduler::EntryId TaskScheduler::AddTimer(TimeKind clock, double due, std::uint32_t slot) {
     Entry& e = _entries[slot];
     e.clock = clock;
-    auto& heap = clock == TimeKind::Scaled ? _scaled : _unscaled;
+    auto& heap = HeapOf(clock);
     heap.push_back({due, e.seq, slot});
     std::push_heap(heap.begin(), heap.end(), [](auto& a, auto& b) { return Later(a, b); });
     return {slot, e.seq};
@@ -176,7 +209,7 @@ void TaskScheduler::Remove(EntryId id) {
         return;
     Entry& e = _entries[id.slot];
     if (e.kind == Kind::Timer)
-        ++(e.clock == TimeKind::Scaled ? _staleScaled : _staleUnscaled);
+        ++StaleOf(e.clock);
     Free(id.slot);
 }
 
@@ -227,9 +260,11 @@ void TaskScheduler::RunTasks() {
     const std::uint64_t phaseSeq = _nextSeq;
     PruneHeap(_scaled, _staleScaled);
     PruneHeap(_unscaled, _staleUnscaled);
+    PruneHeap(_game, _staleGame);
     _ready.clear();
     PopDue(_scaled, _time, _staleScaled);
     PopDue(_unscaled, _unscaledTime, _staleUnscaled);
+    PopDue(_game, _gameTime, _staleGame);
     std::size_t keep = 0;
     for (const Ticket& t : _nextFrame) {
         if (!Live(t))

@@ -3,10 +3,12 @@
 // it directly.
 //
 // In the task phase of each frame it resumes, in creation order, everything that became due:
-// timers on engine time and on unscaled time, next-frame waits, and wait-until predicates
-// (checked once per frame in that same order). End-of-frame waits resume in the destruction
-// phase, before objects die. Nothing registered during a phase runs in that same phase, and
-// a frame that runs only pending waits allocates nothing.
+// timers on engine time, on unscaled time and on game time, next-frame waits, and wait-until
+// predicates (checked once per frame in that same order). Game time is the game's own clock:
+// it moves only when the game's update loop advances it (AdvanceGameTime), by engine time
+// times the game speed, so a game-time timer follows the speed and the loop's pause. End-of-frame
+// waits resume in the destruction phase, before objects die. Nothing registered during a phase runs
+// in that same phase, and a frame that runs only pending waits allocates nothing.
 #pragma once
 #include <coroutine>
 #include <cstdint>
@@ -20,7 +22,8 @@
 
 namespace Engine {
 
-enum class TimeKind { Scaled, Unscaled };
+/// Scaled: engine time (Time::DeltaTime). Unscaled: real frame time. Game: the game's clock.
+enum class TimeKind { Scaled, Unscaled, Game };
 
 class TaskScheduler {
 public:
@@ -43,7 +46,21 @@ public:
 
     /// Set by the loop at the start of each frame.
     void SetClock(std::int64_t frame, double time, double unscaledTime);
-    double Now(TimeKind kind) const { return kind == TimeKind::Scaled ? _time : _unscaledTime; }
+    /// Moves game time on by `seconds` (negative and non-finite values are ignored).
+    void AdvanceGameTime(double seconds);
+    /// Game time advanced since the frame began.
+    double GameDeltaTime() const { return _gameDelta; }
+    double Now(TimeKind kind) const {
+        switch (kind) {
+            case TimeKind::Scaled:
+                return _time;
+            case TimeKind::Unscaled:
+                return _unscaledTime;
+            case TimeKind::Game:
+                return _gameTime;
+        }
+        return _time;
+    }
     std::int64_t Frame() const { return _frame; }
 
     EntryId ResumeAt(TimeKind kind, double due, std::coroutine_handle<> frame,
@@ -104,6 +121,8 @@ private:
     EntryId AddNextFrame(std::uint32_t slot);
     EntryId AddCall(Scope& owner, TimeKind clock, float seconds, std::string name,
                     std::function<void()> call);
+    std::vector<TimerItem>& HeapOf(TimeKind clock);
+    std::size_t& StaleOf(TimeKind clock);
     void PopDue(std::vector<TimerItem>& heap, double now, std::size_t& stale);
     void PruneHeap(std::vector<TimerItem>& heap, std::size_t& stale);
     void Fire(std::uint32_t slot);
@@ -113,13 +132,17 @@ private:
     std::int64_t _frame = 0;
     double _time = 0.0;
     double _unscaledTime = 0.0;
+    double _gameTime = 0.0;
+    double _gameDelta = 0.0;
     std::vector<Entry> _entries = std::vector<Entry>(1);  // slot 0 is never used
     std::uint32_t _freeHead = 0;
     std::size_t _live = 0;
     std::vector<TimerItem> _scaled;
     std::vector<TimerItem> _unscaled;
+    std::vector<TimerItem> _game;
     std::size_t _staleScaled = 0;
     std::size_t _staleUnscaled = 0;
+    std::size_t _staleGame = 0;
     std::vector<Ticket> _nextFrame;
     std::vector<Ticket> _waiters;
     std::vector<Ticket> _endOfFrame;

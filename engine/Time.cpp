@@ -39,4 +39,19 @@ std::int64_t Time::FrameCount() {
     return loop != nullptr ? loop->Clock().frameCount : 0;
 }
 
+double Time::GameTime() {
+    Loop* loop = Loop::Current();
+    return loop != nullptr ? loop->Scheduler().Now(TimeKind::Game) : 0.0;
+}
+
+float Time::GameDeltaTime() {
+    Loop* loop = Loop::Current();
+    return loop != nullptr ? static_cast<float>(loop->Scheduler().GameDeltaTime()) : 0.0f;
+}
+
+void Time::AdvanceGameTime(float seconds) {
+    if (Loop* loop = Loop::Current())
+        loop->Scheduler().AdvanceGameTime(seconds);
+}
+
 }  // namespace Engine

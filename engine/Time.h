@@ -2,10 +2,19 @@
 //
 //   position += velocity * Engine::Time::DeltaTime();
 //
-// Engine time is the unscaled frame time multiplied by TimeScale, which the battle settings
-// popup sets to 0 to pause; unscaled time always runs. Game speed (the game's own scale of
-// update handlers) is not the engine's business. Without a loop, every value reads 0
-// (TimeScale 1).
+// Three clocks, and what runs on each:
+// - Engine time (DeltaTime = UnscaledDeltaTime × TimeScale; the battle settings popup sets
+//   TimeScale 0 to pause): components' Update and LateUpdate, Delay, WaitForSeconds,
+//   Scope::Invoke and Component::Invoke, animators (times their Speed), navigation agents
+//   (at their Speed), follow cameras and tweens (times the tweens' global time scale).
+// - Unscaled time: DelayUnscaled, WaitForSecondsRealtime, Scope::InvokeUnscaled, animators in
+//   UnscaledTime mode, unscaled tweens, scroll views, audio, the wall-clock driver.
+// - Game time: the game's own clock, engine time × the game speed, advanced once per frame
+//   by the game's update loop (GameFlowManager), and not at all while that loop is paused:
+//   its update handlers (their dt), WaitForGameSeconds and Scope::InvokeGameTime. The game
+//   speed also reaches the tweens (their global time scale) and, through the game's
+//   GameSpeedFollower, unit animators and navigation agents.
+// Without a loop, every value reads 0 (TimeScale 1).
 #pragma once
 #include <cstdint>
 
@@ -26,6 +35,14 @@ public:
     static double UnscaledElapsedTime();
     /// Frames started so far (1 during the first frame).
     static std::int64_t FrameCount();
+
+    /// Seconds of game time since the loop started.
+    static double GameTime();
+    /// Seconds of game time advanced in this frame so far.
+    static float GameDeltaTime();
+    /// Moves game time on by `seconds` (0 or more). The game's update loop calls it once per
+    /// frame with its scaled delta time; nothing else should.
+    static void AdvanceGameTime(float seconds);
 };
 
 }  // namespace Engine

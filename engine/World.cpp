@@ -18,16 +18,27 @@ std::string TypeName(const Component& c) {
     return Engine::TypeName(typeid(c));
 }
 
+// The world's own liveness checks use wired handles: they ask whether a hook destroyed
+// something, and a pool taking an object back (RenewHandles) must not read as its death.
+template <typename T>
+Ref<T> Alive(T* target) {
+    return Ref<T>::Wired(target);
+}
+
 template <typename T>
 std::vector<Ref<T>> Snapshot(const std::vector<T*>& items) {
-    return std::vector<Ref<T>>(items.begin(), items.end());
+    std::vector<Ref<T>> out;
+    out.reserve(items.size());
+    for (T* item : items)
+        out.push_back(Alive(item));
+    return out;
 }
 
 std::vector<Ref<Component>> Snapshot(const std::vector<std::unique_ptr<Component>>& items) {
     std::vector<Ref<Component>> out;
     out.reserve(items.size());
     for (auto& c : items)
-        out.emplace_back(c.get());
+        out.push_back(Alive(c.get()));
     return out;
 }
 
@@ -63,7 +74,7 @@ World* World::Current() {
 
 template <typename F>
 void World::Guarded(Component* c, const char* name, F&& f) {
-    Ref<Component> ref(c);
+    Ref<Component> ref = Alive(c);
     try {
         f();
     } catch (const std::exception& e) {
@@ -136,12 +147,14 @@ void World::QueueStart(Component* c) {
 // ---- activity ---------------------------------------------------------------------------
 
 void World::ActivateComponent(Component* c) {
-    Ref<Component> self(c);
+    Ref<Component> self = Alive(c);
     GameObject* go = c->_gameObject;
     if (!go->_activeInHierarchy || c->_pendingDestroy || c->_destroyHookCalled)
         return;
     if (!c->_awoken) {
         c->_awoken = true;
+        // What Awake takes of its own object's tree is the object's wiring.
+        Detail::WiringScope wiring(go);
         CallHook(c, &Component::Awake, "Awake");
         if (!self)
             return;
@@ -157,7 +170,7 @@ void World::ActivateComponent(Component* c) {
 }
 
 void World::DeactivateComponent(Component* c) {
-    Ref<Component> self(c);
+    Ref<Component> self = Alive(c);
     if (c->_enabledInHierarchy) {
         c->_enabledInHierarchy = false;
         CallHook(c, &Component::OnDisable, "OnDisable");
@@ -175,7 +188,7 @@ void World::RefreshActive(GameObject* go) {
     if (want == go->_activeInHierarchy)
         return;
     go->_activeInHierarchy = want;
-    Ref<GameObject> self(go);
+    Ref<GameObject> self = Alive(go);
     for (auto& ref : Snapshot(go->_components)) {
         if (!self || go->_activeInHierarchy != want)
             return;
@@ -275,7 +288,7 @@ void World::Destroy(Object* target) {
         if (go->_pendingDestroy || go->_destroying)
             return;
         go->_pendingDestroy = true;
-        _destroyQueue.emplace_back(go);
+        _destroyQueue.push_back(Alive<Object>(go));
     } else if (auto* c = dynamic_cast<Component*>(target)) {
         if (c->_isTransform) {
             Log::Error("[ Object ] The Transform of '" + c->Name() +
@@ -285,7 +298,7 @@ void World::Destroy(Object* target) {
         if (c->_pendingDestroy)
             return;
         c->_pendingDestroy = true;
-        _destroyQueue.emplace_back(c);
+        _destroyQueue.push_back(Alive<Object>(c));
     } else {
         Log::Error("[ Object ] Destroy needs a GameObject or a Component");
     }
@@ -311,7 +324,7 @@ void World::DestroyImmediate(Object* target) {
 void World::DestroyComponentNow(Component* c) {
     if (c->_destroyHookCalled)
         return;
-    Ref<Component> self(c);
+    Ref<Component> self = Alive(c);
     c->_pendingDestroy = true;
     if (c->_enabledInHierarchy) {
         c->_enabledInHierarchy = false;
@@ -583,6 +596,7 @@ void World::RunSceneStep(std::int64_t frame) {
         load.scene = std::make_unique<Scene>(load.name);
         _buildTarget = load.scene.get();
         try {
+            Detail::WiringScope wiring(load.scene.get());
             load.builder(*load.scene);
         } catch (const std::exception& e) {
             Log::Exception("[ SceneManager ] Building '" + load.name + "' failed: " + e.what());

@@ -102,7 +102,7 @@ private:
     std::size_t _behaviourHoles = 0;
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _startBuffer;
-    std::vector<Ref<Object>> _destroyQueue;
+    std::vector<Ref<Object>> _destroyQueue;  // wired: a pool's re-use does not cancel it
 
     std::unique_ptr<Scene> _activeScene;
     std::unique_ptr<Scene> _keptScene;

@@ -1,12 +1,19 @@
 #include "lobby/LobbyRegistration.h"
 
+#include <string>
+#include <vector>
+
 #include "core/system/ManagerHub.h"
+#include "core/system/ManagerRegistration.h"
 #include "lobby/tutorial/TutorialManager.h"
 
 namespace Quillmoor::Lobby {
 
-bool RegisterLobbyManagers() {
-    return System::ManagerHub::RegisterManager<System::TutorialManager>();
+Engine::Result<void> RegisterLobbyManagers() {
+    std::vector<std::string> refused;
+    if (!System::ManagerHub::RegisterManager<System::TutorialManager>())
+        refused.push_back(System::SimpleTypeName<System::TutorialManager>());
+    return System::RefusedManagers(refused);
 }
 
 }  // namespace Quillmoor::Lobby

@@ -4,10 +4,11 @@
 //   Quillmoor::System::RegisterCoreManagers();
 //   Quillmoor::Lobby::RegisterLobbyManagers();
 #pragma once
+#include "engine/Result.h"
 
 namespace Quillmoor::Lobby {
 
-/// Lists the tutorial manager in the hub. False when it was listed already (logged).
-bool RegisterLobbyManagers();
+/// Lists the tutorial manager in the hub. An error naming it when it was listed already.
+Engine::Result<void> RegisterLobbyManagers();
 
 }  // namespace Quillmoor::Lobby

@@ -90,19 +90,25 @@ class StringKeyedPool : public StartUpPoolTask<Self>, public System::Singleton<S
 public:
     static T* Get(const std::string& prefabKey) { return PoolOf(prefabKey).Get(); }
 
-    /// Back to the pool it was taken from (its PoolOrigin); one never taken from a pool
-    /// is destroyed.
+    /// Parked in the pool of its key (PoolKey: a unit's template key, a projectile's bullet
+    /// effect key; else the key of the pool that made it), which is made and bound when
+    /// missing, so an object that never came from a pool is parked under its key too. One
+    /// without any key has no pool to go to: logged and destroyed.
     static void Release(T* obj) {
         if (obj == nullptr)
             return;
-        auto* origin = obj->template GetComponent<PoolOrigin>();
-        if (origin == nullptr) {
+        std::string key = obj->PoolKey();
+        if (key.empty()) {
+            if (const auto* origin = obj->template GetComponent<PoolOrigin>())
+                key = origin->Key();
+        }
+        if (key.empty()) {
             Quillmoor::Debug::LogError("[" + System::SimpleTypeName<Self>() + "] " + obj->Name() +
-                                       " was not taken from a pool; it is destroyed");
+                                       " has no pool key; it is destroyed");
             Common::AddressableUtil::Release(obj->gameObject());
             return;
         }
-        PoolOf(origin->Key()).Release(obj);
+        PoolOf(key).Release(obj);
     }
 
     static void ClearPool() {

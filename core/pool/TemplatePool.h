@@ -8,7 +8,9 @@
 //   pool.Release(minion);
 //
 // Every instance made here carries a PoolOrigin naming its key, so the start-up pools hand
-// it back to the pool it came from.
+// it back to the pool it came from. A released instance is out of reach of its last user (its
+// handles read null) but keeps its own wiring, and its delayed work goes on: a unit's delayed
+// death skills still run after its release, and its next Initialize resets its records.
 #pragma once
 #include <algorithm>
 #include <deque>
@@ -69,8 +71,10 @@ public:
         return Create();
     }
 
-    /// Parks the instance switched off, or destroys it when the pool is full. A second
-    /// release of a parked instance is logged and changes nothing.
+    /// Parks the instance switched off, or destroys it when the pool is full. A parked
+    /// instance is renewed (GameObject::RenewHandles): every handle its user kept to it, its
+    /// components or children reads as null from now on, so the next Get hands out an object
+    /// nobody still holds. A second release of a parked instance is logged and changes nothing.
     void Release(T* item) {
         if (item == nullptr)
             return;
@@ -85,8 +89,9 @@ public:
             return;
         }
         ++_currentCapacity;
+        item->gameObject()->RenewHandles();
         item->gameObject()->SetActive(false);
-        _parked.emplace_back(item);
+        _parked.emplace_back(item);  // taken after the renewal, so it lives on
     }
 
     /// Destroys every parked instance; the pool stays usable.

@@ -304,32 +304,74 @@ Engine::Task<std::string> SceneManager::RunChange(
         co_await Engine::WaitUntil([&load] { return load.Progress() >= 0.9f || load.IsDone(); });
         load.SetAllowSceneActivation(true);
         co_await load;
-        if (!self)
-            co_return std::string();
+    } catch (...) {
+        co_return Describe(std::current_exception());
+    }
+    if (!self)
+        co_return std::string();
+    // The change has reached its scene: what fails from here on is that step's own fault,
+    // logged as such, and the change still ends by lifting its transition.
+    Engine::Task<void> enter = EnterScene(sceneName, nextSceneData, transition);
+    co_await enter;
+    co_return std::string();
+}
 
+namespace {
+
+void LogAfterEntry(const std::string& sceneName, const std::string& step,
+                   std::exception_ptr fault) {
+    Engine::Log::Error("[SceneManager] " + step + " of the change to '" + sceneName +
+                       "' failed: " + Describe(fault) + "; the scene stays entered");
+}
+
+/// One loaded-done task, awaited so that its fault is its own.
+Engine::Task<void> AwaitLoadedDoneTask(Engine::Task<void> task, int id, std::string sceneName) {
+    try {
+        co_await task;
+    } catch (...) {
+        LogAfterEntry(sceneName, "The loaded-done task " + std::to_string(id),
+                      std::current_exception());
+    }
+}
+
+}  // namespace
+
+Engine::Task<void> SceneManager::EnterScene(std::string sceneName, const std::any& nextSceneData,
+                                            Engine::Ref<SceneTransitionFX_Base> transition) {
+    try {
         if (UIManager* ui = ManagerHub::UI()) {
             ui->ResetRefs();
             ui->InitAllUIBase(nextSceneData);
         }
-        Debug::Log("[SceneManager] " + sceneName + " entered" + DescribeSceneData(nextSceneData));
+    } catch (...) {
+        LogAfterEntry(sceneName, "Entering the screens", std::current_exception());
+    }
+    Debug::Log("[SceneManager] " + sceneName + " entered" + DescribeSceneData(nextSceneData));
 
-        std::vector<Engine::Task<void>> doneTasks;
-        for (const SceneLoadedDoneTask& task : LoadedDoneTasks().Snapshot()) {
-            try {
-                doneTasks.push_back(task(nextSceneData));
-            } catch (...) {
-                doneTasks.push_back(Engine::FromException(std::current_exception()));
-            }
+    // Kept until every task has finished: a task may live in the callable that made it.
+    const auto loadedDoneTasks = LoadedDoneTasks().SnapshotWithIds();
+    std::vector<Engine::Task<void>> doneTasks;
+    for (const auto& [id, task] : loadedDoneTasks) {
+        Engine::Task<void> running;
+        try {
+            running = task(nextSceneData);
+        } catch (...) {
+            running = Engine::FromException(std::current_exception());
         }
-        Engine::Task<void> allDone = Engine::WhenAll(std::move(doneTasks));
-        co_await allDone;
+        doneTasks.push_back(AwaitLoadedDoneTask(std::move(running), id, sceneName));
+    }
+    Engine::Task<void> allDone = Engine::WhenAll(std::move(doneTasks));
+    co_await allDone;
 
+    try {
         Engine::Task<void> uncover = UncoverWith(transition, true);
         co_await uncover;
     } catch (...) {
-        co_return Describe(std::current_exception());
+        LogAfterEntry(sceneName, "Lifting the transition", std::current_exception());
+        // Never left covering the entered scene.
+        if (SceneTransitionFX_Base* fx = transition.Get())
+            Engine::Destroy(fx->gameObject());
     }
-    co_return std::string();
 }
 
 }  // namespace Quillmoor::System

@@ -9,9 +9,11 @@
 //       .Forget();
 //
 // One change runs at a time: a second one asked for while a change runs (or while
-// GoToNextScene is still covering) is logged and ignored. A change that fails (a scene that
-// cannot be loaded, a task that throws) is logged, lifts and removes its transition and ends,
-// so the screen never stays dimmed; the old scene stays when the load never happened.
+// GoToNextScene is still covering) is logged and ignored. A change that fails before it
+// reaches its scene (a scene that cannot be loaded, a start task that throws) is logged,
+// reported through OnChangeFailed, lifts and removes its transition and ends, so the screen
+// never stays dimmed; the old scene stays. Once the new scene is entered, a fault (a screen's
+// OnEnter, a loaded-done task) is logged as that step's own and the change goes on.
 #pragma once
 #include <any>
 #include <functional>
@@ -57,7 +59,8 @@ public:
     static int AddOnSceneLoadedDone(SceneLoadedDoneTask task);
     static bool RemoveOnSceneLoadedDone(int id);
 
-    /// Raised when a change ends without reaching its scene: (scene name, reason).
+    /// Raised when a change ends without reaching its scene: (scene name, reason). Faults
+    /// after the scene was entered do not raise it.
     static inline Engine::Signal<std::string, std::string> OnChangeFailed;
 
     /// Changes to the scene of asset key `nextScene`. Completes once the start tasks have
@@ -100,10 +103,15 @@ private:
     std::shared_ptr<SceneLoadAsyncOperationWrapper> StartChange(std::string nextScene,
                                                                 std::any nextSceneData,
                                                                 SceneTransitionFX_Base* transition);
-    /// Steps of ChangeSceneAsync; yields the failure, empty when the change went through.
+    /// Steps of ChangeSceneAsync; yields the failure of a change that did not reach its
+    /// scene, empty once it did.
     Engine::Task<std::string> RunChange(std::string sceneName, const std::any& nextSceneData,
                                         std::shared_ptr<SceneLoadAsyncOperationWrapper> wrapper,
                                         Engine::Ref<SceneTransitionFX_Base> transition);
+    /// The steps after the scene was entered: its screens, the loaded-done tasks (each
+    /// fault logged as that task's), the lifting of the transition.
+    Engine::Task<void> EnterScene(std::string sceneName, const std::any& nextSceneData,
+                                  Engine::Ref<SceneTransitionFX_Base> transition);
     /// The loader's side of the loading path: the admitted change goes on (or ended).
     void EndHandOver() { _isCovering = false; }
     /// Logs a change that ends without reaching its scene and tells OnChangeFailed.

@@ -4,6 +4,7 @@
 #include "core/scene/SceneProgress_RotateCircle.h"
 #include "core/scene/SceneTransitionFX_FadeInOut.h"
 #include "core/ui/UIRotateEffect.h"
+#include "core/ui/templates/TemplateKit.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -14,23 +15,13 @@ namespace Quillmoor::System {
 
 namespace {
 
-Engine::RectTransform* Stretch(Engine::GameObject& object) {
-    auto* rect = object.AddComponent<Engine::RectTransform>();
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetOffsetMin({0.0f, 0.0f});
-    rect->SetOffsetMax({0.0f, 0.0f});
-    return rect;
-}
+using namespace UI::TemplateKit;
 
 void BuildFadeInOut(Engine::GameObject& root) {
     auto* canvas = root.AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::Canvas::RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(TRANSITION_SORTING_ORDER);
-    Engine::GameObject* dimObject = Engine::GameObject::Create("Dim", &root);
-    Stretch(*dimObject);
-    auto* dim = dimObject->AddComponent<Engine::Image>();
-    dim->SetColor(Engine::Color::Black().WithAlpha(0.0f));
+    auto* dim = AddImage(*Stretched(root, "Dim"), Engine::Color::Black().WithAlpha(0.0f));
     auto* fx = root.AddComponent<SceneTransitionFX_FadeInOut>();
     fx->SetDim(dim);
     fx->SetDurations(0.25f, 0.5f);
@@ -38,10 +29,8 @@ void BuildFadeInOut(Engine::GameObject& root) {
 
 void BuildRotateCircle(Engine::GameObject& root) {
     Stretch(root);
-    Engine::GameObject* circle = Engine::GameObject::Create("Circle", &root);
-    auto* rect = circle->AddComponent<Engine::RectTransform>();
-    rect->SetSizeDelta({120.0f, 120.0f});
-    circle->AddComponent<Engine::Image>()->SetColor(Engine::Color::White());
+    Engine::GameObject* circle = Centred(root, "Circle", {120.0f, 120.0f});
+    AddImage(*circle, Engine::Color::White());
     circle->AddComponent<UI::UIRotateEffect>()->SetRotateSpeed(1.0f);
     root.AddComponent<SceneProgress_RotateCircle>();
 }

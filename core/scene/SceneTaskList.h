@@ -30,6 +30,14 @@ public:
         }
         return false;
     }
+    /// The tasks with their ids, in the order they were added.
+    std::vector<std::pair<int, F>> SnapshotWithIds() const {
+        std::vector<std::pair<int, F>> tasks;
+        tasks.reserve(_entries.size());
+        for (const Entry& entry : _entries)
+            tasks.emplace_back(entry.id, entry.task);
+        return tasks;
+    }
     /// The tasks in the order they were added.
     std::vector<F> Snapshot() const {
         std::vector<F> tasks;

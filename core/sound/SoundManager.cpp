@@ -63,11 +63,14 @@ Engine::Task<void> SoundManager::StartUp() {
     EnableSFXChannel(IsOnSFX.Value());
 
     _quitSave = GameLifeManager::OnQuitedCallback.Connect([this] { SaveSoundSetting(); });
+    // Also when the game goes to the background, which a phone may end without a quit.
+    _pauseSave = GameLifeManager::OnPausedCallback.Connect([this] { SaveSoundSetting(); });
     co_return;
 }
 
 void SoundManager::OnDestroy() {
     _quitSave.Disconnect();
+    _pauseSave.Disconnect();
     if (_audioMixer)
         _assets.Release(_audioMixer);
     _audioMixer.reset();

@@ -1,6 +1,8 @@
 // Plays the background music and the sound effects, and keeps the player's sound settings:
 // three switches and three volumes (master, music, effects) applied to the audio mixer's
-// exposed parameters and stored in the player preferences when the application quits.
+// exposed parameters, read from the player preferences at start-up and stored in them when
+// the application quits or goes to the background (which writes the file, see
+// GameLifeManager).
 //
 //   ManagerHub::Sound()->PlayBGM(BGM::BGM_OutGame);   // restarts it if it already plays
 //   ManagerHub::Sound()->PlaySFX(SFX::SFX_Button_Small);
@@ -64,7 +66,8 @@ public:
     /// Sets the mixer parameter `param` to Volume2Db(volume); nothing without a mixer.
     void ApplyVolumeToAudioMixer(std::string_view param, float volume);
 
-    /// Writes the six settings into the player preferences (the file is written at quit).
+    /// Writes the six settings into the player preferences (the file is written at quit and on
+    /// going to the background).
     void SaveSoundSetting();
 
     /// The clip of `key`, loaded on first use and kept; null (logged) for an empty key or a
@@ -97,6 +100,7 @@ private:
     std::map<std::string, std::shared_ptr<const Engine::AudioClip>, std::less<>> _audioClipDic;
     std::array<Engine::Ref<Engine::AudioSource>, 2> _audioSources{};
     Engine::Connection _quitSave;
+    Engine::Connection _pauseSave;
 };
 
 }  // namespace Quillmoor::System

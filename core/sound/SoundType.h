@@ -35,8 +35,8 @@ enum class SFX {
     SFX_Popup_Open,
 };
 
-/// The member's name ("BGM", "SFX_Popup_Open"); a value outside the enumeration gives its
-/// number as text, as the original formatting does.
+/// The member's name ("BGM", "SFX_Popup_Open"), which is also its clip's asset key; a value
+/// outside the enumeration gives its number as text ("23").
 std::string SoundTypeName(SoundType type);
 std::string BGMName(BGM bgm);
 std::string SFXName(SFX sfx);

@@ -83,14 +83,23 @@ void GameFlowManager::HandlerList::Walk(float dt) {
     }
     _walking = true;
     _walk.assign(_handlers.begin(), _handlers.end());
+    bool ownerGone = false;
     for (auto it = _walk.rbegin(); it != _walk.rend(); ++it) {
         Entry& entry = **it;
         if (entry.removed)
             continue;
+        // Checked at its turn: an earlier handler of this walk may have destroyed the owner.
+        if (!entry.handler.UpdateCallback.IsOwnerAlive()) {
+            entry.removed = true;
+            ownerGone = true;
+            continue;
+        }
         Guarded("update handler", [&] { entry.handler.UpdateCallback(dt); });
     }
     _walk.clear();
     _walking = false;
+    if (ownerGone)
+        std::erase_if(_handlers, [](const std::shared_ptr<Entry>& e) { return e->removed; });
 }
 
 void GameFlowManager::Initialize() {
@@ -137,6 +146,8 @@ void GameFlowManager::Tick(float deltaTime) {
     if (_isPause)
         return;
     _scaledDt = deltaTime * _updateSpeed;
+    // The engine's game clock: WaitForGameSeconds and InvokeGameTime run on it.
+    Engine::Time::AdvanceGameTime(_scaledDt);
     _updateHandlers.Walk(_scaledDt);
 }
 

@@ -7,6 +7,8 @@
 // aimed). Handlers run by priority, VeryHigh first; equal priorities run later-added first.
 // The walk goes over a snapshot: a handler added during it first runs next frame, one
 // removed during it is not called again, and one that throws is logged while the rest run.
+// A handler on a component ends with it: once the component (or its object) is destroyed it
+// is never called again, even mid-walk and even if nobody removed it (see UpdateCallback).
 //
 // The flow states are one handler (ManagedUpdate). A pushed state is entered at the end of
 // the handler's next run, after the running state's last Update:
@@ -64,9 +66,10 @@ public:
     void Resume() { _isPause = false; }
     bool IsPaused() const { return _isPause; }
 
-    /// One frame, run from the component's Update with the engine's delta time: sorts the
-    /// handlers if one was added, then calls each with deltaTime (seconds) times the game
-    /// speed. Does nothing while paused.
+    /// One frame, run from the component's Update with the engine's delta time: advances the
+    /// engine's game clock (engine/Time.h) by deltaTime (seconds) times the game speed, sorts
+    /// the handlers if one was added, then calls each with that scaled time. Does nothing
+    /// while paused, so game-time waits hold too.
     void Tick(float deltaTime);
     /// One physics step over the fixed-step handlers, run just before the engine's physics
     /// step; not stored in ScaledDt.

@@ -1,5 +1,7 @@
 #include "core/system/GameLifeManager.h"
 
+#include "engine/PlayerPrefs.h"
+
 namespace Quillmoor::System {
 
 void GameLifeManager::InvokeQuitCallback() {
@@ -11,8 +13,14 @@ void GameLifeManager::InvokeQuitCallback() {
 // game in the background may be ended without a quit and this is its listeners' last word.
 // Coming back (false) raises nothing; the focus regained then raises OnFocusedCallback.
 void GameLifeManager::OnApplicationPause(bool paused) {
-    if (paused)
-        OnPausedCallback.Raise();
+    // Going to the background raises the event, which is what the notification is for (only
+    // losing focus raises nothing); coming back raises nothing, focus does.
+    if (!paused)
+        return;
+    OnPausedCallback.Raise();
+    // A failed write is logged by the store; before the boot loaded them there is nothing to
+    // write.
+    (void)Engine::PlayerPrefs::Save();
 }
 
 void GameLifeManager::OnApplicationFocus(bool focused) {

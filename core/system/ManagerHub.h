@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/system/ITutorialProgress.h"
 #include "core/system/Manager.h"
 #include "core/system/ManagerTypeName.h"
 #include "core/system/SingletonComponent.h"
@@ -128,9 +129,27 @@ public:
     static T* Local() {
         return GetManager<T>();
     }
+    /// The tutorial manager; only the lobby (its library) and the libraries above can name it.
     template <typename T = TutorialManager>
     static T* Tutorial() {
         return GetManager<T>();
+    }
+    /// The tutorial's progress as the core reads it, through the interface its manager
+    /// implements; null after logging the miss.
+    static ITutorialProgress* TutorialProgress() {
+        return FindManagerImplementing<ITutorialProgress>();
+    }
+
+    /// The first filed manager that implements the interface I: how a lower library reaches a
+    /// manager of an upper one. Null after logging the miss.
+    template <typename I>
+    static I* FindManagerImplementing() {
+        for (const auto& [name, manager] : ManagerDict()) {
+            if (I* found = dynamic_cast<I*>(manager))
+                return found;
+        }
+        LogMissing(SimpleTypeName<I>());
+        return nullptr;
     }
 
     /// The keys of the hub's single instance; empty when there is none.

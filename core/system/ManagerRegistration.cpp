@@ -11,16 +11,36 @@
 
 namespace Quillmoor::System {
 
-bool RegisterCoreManagers() {
+namespace {
+
+template <typename T>
+void Register(std::vector<std::string>& refused) {
+    if (!ManagerHub::RegisterManager<T>())
+        refused.push_back(SimpleTypeName<T>());
+}
+
+}  // namespace
+
+Engine::Result<void> RefusedManagers(const std::vector<std::string>& names) {
+    if (names.empty())
+        return Engine::Ok();
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "'" : ", '") + name + "'";
+    return Engine::Result<void>::Fail("the manager hub refused " + list + " (listed already)");
+}
+
+Engine::Result<void> RegisterCoreManagers() {
     // In priority order, though the hub sorts them anyway.
-    bool all = ManagerHub::RegisterManager<DataManager>();
-    all = ManagerHub::RegisterManager<AtlasManager>() && all;
-    all = ManagerHub::RegisterManager<SaveManager>() && all;
-    all = ManagerHub::RegisterManager<SceneManager>() && all;
-    all = ManagerHub::RegisterManager<SoundManager>() && all;
-    all = ManagerHub::RegisterManager<UIManager>() && all;
-    all = ManagerHub::RegisterManager<LocalizeManager>() && all;
-    return all;
+    std::vector<std::string> refused;
+    Register<DataManager>(refused);
+    Register<AtlasManager>(refused);
+    Register<SaveManager>(refused);
+    Register<SceneManager>(refused);
+    Register<SoundManager>(refused);
+    Register<UIManager>(refused);
+    Register<LocalizeManager>(refused);
+    return RefusedManagers(refused);
 }
 
 Engine::Result<void> RegisterManagerHubTemplate(Engine::Assets& assets, ManagerHubKeys keys) {

@@ -6,6 +6,7 @@
 //   Quillmoor::System::RegisterManagerHubTemplate(Engine::Assets::Main(), keys);
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Result.h"
@@ -30,8 +31,11 @@ struct ManagerHubKeys {
 inline constexpr const char* MANAGER_HUB_TEMPLATE_KEY = "ManagerHub";
 
 /// Lists the runtime core's managers in the hub: data, atlas, save, scene, sound, UI
-/// and localization. False when any was listed already (logged).
-bool RegisterCoreManagers();
+/// and localization. An error naming every manager the hub refused (listed already).
+Engine::Result<void> RegisterCoreManagers();
+
+/// The error of a registration the hub refused for the named managers; Ok when none was.
+Engine::Result<void> RefusedManagers(const std::vector<std::string>& names);
 
 /// Registers the "ManagerHub" template: an object with the hub on it, holding `keys`.
 Engine::Result<void> RegisterManagerHubTemplate(Engine::Assets& assets, ManagerHubKeys keys);

@@ -14,6 +14,7 @@
 #include "core/system/Debug.h"
 #include "core/system/GameFlowManager.h"
 #include "core/system/IStartUpTask.h"
+#include "core/system/ITutorialProgress.h"
 #include "core/system/ManagerHub.h"
 #include "core/system/ManagerRegistration.h"
 #include "core/ui/UIManager.h"
@@ -22,9 +23,9 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Object.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "framework/attribution/AdjustManager.h"
-#include "lobby/tutorial/TutorialManager.h"
 
 namespace Quillmoor::System {
 
@@ -36,6 +37,15 @@ struct BootFault : std::runtime_error {
 };
 
 }  // namespace
+
+void StartUp::LoadPlayerSettings() {
+    // A file that cannot be read leaves the defaults in place (and the file untouched); that
+    // is logged and the boot goes on: the player loses a setting, not the game.
+    if (Engine::PlayerPrefs::Load())
+        Debug::Log("[StartUp] player settings read");
+    if (Engine::Loop* loop = Engine::Loop::Current())
+        Engine::PlayerPrefs::SaveAtQuit(*loop);
+}
 
 void StartUp::SetProjectData(const ProjectDataBase& data) {
     Engine::Loop* loop = Engine::Loop::Current();
@@ -107,6 +117,9 @@ Engine::Task<void> StartUp::Boot() {
                                       static_cast<float>((*project)->ResolutionHeight)};
         assets.Release(*project);
 
+        BeginStep("load the player settings");
+        LoadPlayerSettings();
+
         BeginStep("start the attribution service");
         TamselFramework::Common::Singleton<TamselFramework::Attribution::AdjustManager>::Instance()
             .Initialize();
@@ -138,7 +151,7 @@ Engine::Task<void> StartUp::Boot() {
 
         BeginStep("enter the first scene");
         SceneTransitionFX_Base* transition = SceneTransitionFX_FadeInOut::CreateInstance();
-        TutorialManager* tutorial = ManagerHub::Tutorial();
+        const ITutorialProgress* tutorial = ManagerHub::TutorialProgress();
         SceneManager* scenes = ManagerHub::Scene();
         if (tutorial == nullptr || scenes == nullptr)
             throw BootFault("the tutorial or scene manager is missing from the hub");

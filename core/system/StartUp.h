@@ -1,6 +1,8 @@
 // The component on the first scene's start-up object that boots the game once per process:
-// project settings, the attribution service, the manager hub and its managers, the start-up
-// tasks, the game-flow loop, and then the first real scene behind a fade. Nothing awaits
+// project settings, the player's settings (player preferences, read before any manager starts
+// and written when the application quits), the attribution service, the manager hub and its
+// managers, the start-up tasks, the game-flow loop, and then the first real scene behind a
+// fade. Nothing awaits
 // it; a step that faults ends the boot there, logged with the step's name, and is reported
 // through OnBootFailed so the composition root can end the run instead of idling in the
 // start-up scene. A step that takes long is named in a warning, so the boot never waits
@@ -19,7 +21,7 @@ struct ProjectDataBase;
 
 class StartUp final : public Engine::Component {
 public:
-    /// The scene to enter when the tutorial does not apply (from the editor settings).
+    /// The scene to enter when the tutorial does not apply (from the "StartUp" settings).
     std::string nextSceneName;
 
     /// Raised once when a boot step faults, with the step's name and the fault's text.
@@ -40,6 +42,10 @@ public:
     /// Applies the vertical-sync count, the target frame rate and the sleep time-out, in that
     /// order, to the running loop.
     static void SetProjectData(const ProjectDataBase& data);
+    /// Reads the player preferences ("playerprefs.json" in the player's data folder) and has
+    /// the running loop write them when the application quits. A file that cannot be parsed
+    /// is kept aside and the defaults apply.
+    static void LoadPlayerSettings();
 
     /// The step now running; empty before the boot starts and once it has failed. The last
     /// step lasts until the first scene change leaves the start-up scene.

@@ -1,6 +1,6 @@
 // A component base that keeps its transform, rectangle transform and component look-ups,
 // so screens do not search their object on every use. A cached entry whose target was
-// destroyed is looked up again.
+// destroyed, or whose screen went back to the pool since, is looked up again.
 #pragma once
 #include <typeindex>
 #include <unordered_map>

@@ -111,7 +111,8 @@ void UIShakeEffect::ManagedUpdate(float dt) {
         transform()->SetLocalPosition(_originalPosition);
         return;
     }
-    const float a = Engine::Random::Range(0.0f, 6.2831855f);
+    // Presentation draws from the cosmetic stream, so a shake never shifts a gameplay draw.
+    const float a = Engine::Random::Cosmetic().Range(0.0f, 6.2831855f);
     const float k =
         shakeDuration > 0.0f ? std::clamp(_currentShakeTime / shakeDuration, 0.0f, 1.0f) : 1.0f;
     const float m = shakeAmount * (1.0f - k);

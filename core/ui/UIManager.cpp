@@ -169,6 +169,8 @@ bool UIManager::PoolingUI(UIBase* ui) {
         Debug::LogWarning(NameOf(type) + " is already hidden; the hide is ignored");
         return false;
     }
+    // Whoever held the screen lets go of it here: its handles read as null from now on.
+    ui->gameObject()->RenewHandles();
     queue->push_back(ui);
     return true;
 }

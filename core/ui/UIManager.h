@@ -58,7 +58,9 @@ public:
                                       bool isMain = true, Callback start = {}, Callback end = {});
 
     /// Pools the screen at once, calls OnExit and plays the exit animation; at its end the
-    /// screen is switched off under "Pool". A screen already pooled is left alone.
+    /// screen is switched off under "Pool". From the hide on, handles taken to the screen (or
+    /// its parts) before it read as null; its own wiring stays. A screen already pooled is
+    /// left alone.
     void HideUI(UIBase* ui, Callback startCallback = {}, Callback endCallback = {});
 
     /// Gives `target` a canvas (the next sorting order when it had none), a scaler and, when
@@ -71,7 +73,8 @@ public:
     void InitAllUIBase(const std::any& data);
     /// Destroys every pooled screen and empties the pool.
     void ClearUIPool();
-    /// False (and a log line) for a screen already pooled.
+    /// Renews the screen's handles and queues it; false (and a log line) for a screen already
+    /// pooled.
     bool PoolingUI(UIBase* ui);
     /// The oldest pooled screen of the type, or null (logged).
     UIBase* UnPoolingUI(std::type_index type);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/data/rows/TutorialData.h"
+#include "core/system/ITutorialProgress.h"
 #include "core/system/Manager.h"
 #include "core/ui/UIBase.h"
 #include "engine/Ref.h"
@@ -24,7 +25,7 @@
 
 namespace Quillmoor::System {
 
-class TutorialManager final : public Manager {
+class TutorialManager final : public Manager, public ITutorialProgress {
 public:
     using TutorialData = Tamsel::Zqv::TutorialData;
 
@@ -39,10 +40,10 @@ public:
     /// group and fills the scripted card queue. Completes at once.
     Engine::Task<void> StartUp() override;
 
-    bool IsClearTutorial() const { return _isClearTutorial; }
+    bool IsClearTutorial() const override { return _isClearTutorial; }
     void SetIsClearTutorial(bool value) { _isClearTutorial = value; }
     /// The group now running or next to run; kept after the clear.
-    std::int32_t CurrentTutorialGroup() const { return _currentTutorialGroup; }
+    std::int32_t CurrentTutorialGroup() const override { return _currentTutorialGroup; }
     void SetCurrentTutorialGroup(std::int32_t value) { _currentTutorialGroup = value; }
     /// ID of the current group's first row; 0 when the group has none.
     std::int32_t CurrentTutorialId() const { return _currentTutorialId; }
@@ -61,7 +62,7 @@ public:
     bool IsSummonTutorial() const { return !_isClearTutorial && _currentTutorialGroup == 2; }
     bool IsUseSkillTutorial() const { return !_isClearTutorial && _currentTutorialGroup == 3; }
     /// The battle lessons are done and the lobby ones are not.
-    bool IsClearInGameTutorial() const {
+    bool IsClearInGameTutorial() const override {
         return !_isClearTutorial && _currentTutorialGroup > LAST_IN_GAME_GROUP;
     }
     /// No tutorial popup is shown or being made.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ui/FadeSlot.h"
+#include "core/ui/templates/TemplateKit.h"
 #include "engine/GameObject.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/RectTransform.h"
@@ -30,38 +31,22 @@ std::shared_ptr<const Engine::AnimatorController> FadeController() {
     return controller;
 }
 
-Engine::RectTransform* AddRect(Engine::GameObject& go, Engine::Vector2 size,
-                               Engine::Vector2 position = {}) {
-    auto* rect = go.AddComponent<Engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
 }  // namespace
 
 Engine::Result<void> RegisterFadeSlotTemplate(Engine::Assets& assets) {
     return assets.RegisterTemplate(FADE_SLOT_TEMPLATE_KEY, [](Engine::GameObject& root) {
+        using namespace TemplateKit;
         AddRect(root, SLOT_SIZE);
 
-        auto* frameGo = Engine::GameObject::Create("IMG_Frame", &root);
-        AddRect(*frameGo, SLOT_SIZE);
-        auto* frame = frameGo->AddComponent<Engine::Image>();
-        frame->SetRaycastTarget(false);
-
-        auto* iconGo = Engine::GameObject::Create("IMG_Icon", &root);
-        AddRect(*iconGo, ICON_SIZE);
-        auto* icon = iconGo->AddComponent<Engine::Image>();
+        auto* frame =
+            AddImage(*Centred(root, "IMG_Frame", SLOT_SIZE), Engine::Color::White(), false);
+        auto* icon = AddImage(*Centred(root, "IMG_Icon", ICON_SIZE), Engine::Color::White(), false);
         icon->SetPreserveAspect(true);
-        icon->SetRaycastTarget(false);
 
         // The amount sits along the bottom edge of the frame.
-        auto* amountGo = Engine::GameObject::Create("TXT_Amount", &root);
-        AddRect(*amountGo, AMOUNT_SIZE, {0.0f, (AMOUNT_SIZE.y - SLOT_SIZE.y) * 0.5f});
-        auto* amount = amountGo->AddComponent<Engine::Text>();
-        amount->SetFontSize(AMOUNT_FONT_SIZE);
-        amount->SetAlignment(Engine::TextAnchor::MiddleRight);
-        amount->SetRaycastTarget(false);
+        auto* amountGo =
+            Centred(root, "TXT_Amount", AMOUNT_SIZE, {0.0f, (AMOUNT_SIZE.y - SLOT_SIZE.y) * 0.5f});
+        auto* amount = AddText(*amountGo, "", AMOUNT_FONT_SIZE, Engine::TextAnchor::MiddleRight);
 
         auto* animator = root.AddComponent<Engine::Animator>(FadeController());
         root.AddComponent<FadeSlot>()->Setup(frame, icon, amount, animator);

@@ -14,6 +14,21 @@
 namespace PoolTest {
 
 class GoldView final : public Quillmoor::InGame::CollectViewBase {};
+
+// A minion with an HP bar child that its template wires.
+class HpBar final : public Engine::Component {};
+class BarredMinion final : public Quillmoor::InGame::MinionBase {
+public:
+    Engine::Ref<HpBar> bar;
+};
+
+class InvincibleUnit final : public Quillmoor::InGame::InvincibilityBase {};
+
+// A minion made without a pool (the battle's own spawn), keyed by its row's template key.
+class RowKeyedMinion final : public Quillmoor::InGame::MinionBase {
+public:
+    std::string PoolKey() const override { return "Prefab/PoolTest_Minion"; }
+};
 class NeverPooledView final : public Quillmoor::InGame::CollectViewBase {};
 
 void RegisterTemplates() {
@@ -38,6 +53,20 @@ void RegisterTemplates() {
                                       })
                     .Ok());
     ASSERT_TRUE(assets.RegisterTemplate("Prefab/PoolTest_Bare", [](Engine::GameObject&) {}).Ok());
+    ASSERT_TRUE(
+        assets
+            .RegisterTemplate("Prefab/PoolTest_Invincible",
+                              [](Engine::GameObject& root) { root.AddComponent<InvincibleUnit>(); })
+            .Ok());
+    ASSERT_TRUE(assets
+                    .RegisterTemplate(
+                        "Prefab/PoolTest_Barred",
+                        [](Engine::GameObject& root) {
+                            auto* minion = root.AddComponent<BarredMinion>();
+                            minion->bar =
+                                Engine::GameObject::Create("Bar", &root)->AddComponent<HpBar>();
+                        })
+                    .Ok());
 }
 
 }  // namespace PoolTest
@@ -85,6 +114,34 @@ TEST_F(TemplatePoolTest, GetCreatesUntilSomethingIsReleasedThenReusesItSwitchedO
     EXPECT_TRUE(a->gameObject()->ActiveSelf());
     EXPECT_EQ(pool.CurrentCapacity(), 0);
     EXPECT_EQ(LiveMinions(), 2);
+}
+
+TEST_F(TemplatePoolTest, HandlesOfTheLastUseReadNullOnceTheInstanceIsHandedOutAgain) {
+    for (PoolMode mode : {PoolMode::Stack, PoolMode::LinkedList}) {
+        SCOPED_TRACE(mode == PoolMode::Stack ? "stack" : "linked list");
+        TemplatePool<MinionBase> pool;
+        pool.Bind("Prefab/PoolTest_Barred", nullptr, mode,
+                  TemplatePool<MinionBase>::DEFAULT_MAXCAPACITY);
+        auto* minion = dynamic_cast<PoolTest::BarredMinion*>(pool.Get());
+        ASSERT_NE(minion, nullptr);
+        // What the battle holds of the first enemy: the unit, its object, a part of it.
+        Engine::Ref<MinionBase> target = minion;
+        Engine::Ref<Engine::GameObject> object = minion->gameObject();
+        Engine::Ref<PoolTest::HpBar> bar = minion->bar.Get();
+
+        pool.Release(minion);
+        EXPECT_FALSE(target || object || bar) << "parked: nobody reaches it any more";
+        MinionBase* next = pool.Get();
+        ASSERT_EQ(next, minion) << "the same object, handed out again";
+        EXPECT_FALSE(target.IsAlive());
+        EXPECT_FALSE(object.IsAlive());
+        EXPECT_FALSE(bar.IsAlive());
+        EXPECT_TRUE(minion->bar) << "its own wiring stays";
+        Engine::Ref<MinionBase> second = next;
+        EXPECT_EQ(second.Get(), next);
+        pool.Release(next);
+        pool.Clear();
+    }
 }
 
 TEST_F(TemplatePoolTest, ReleaseBeyondTheCeilingOrIntoAnUnboundPoolDestroys) {
@@ -167,8 +224,42 @@ TEST_F(TemplatePoolTest, StartUpPoolsShareOnePoolPerKeyAndKeepItAcrossClears) {
     InvincibilityPool::Instance().ResetRegistry();
     EXPECT_EQ(InvincibilityPool::Get(MINION), nullptr);  // the template has no such component
     EXPECT_NE(InvincibilityPool::Find(MINION), nullptr);
+    const char* const INVINCIBLE = "Prefab/PoolTest_Invincible";
+    auto* unit = InvincibilityPool::Get(INVINCIBLE);
+    ASSERT_NE(unit, nullptr);
+    auto parked = Engine::Ref<Quillmoor::InGame::InvincibilityBase>::Wired(unit);
+    InvincibilityPool::Release(unit);
+    ASSERT_EQ(InvincibilityPool::Find(INVINCIBLE)->CurrentCapacity(), 1) << "one parked unit";
     InvincibilityPool::ClearPool();
     EXPECT_EQ(InvincibilityPool::Find(MINION), nullptr);
+    EXPECT_EQ(InvincibilityPool::Find(INVINCIBLE), nullptr);
+    loop.Tick();
+    EXPECT_FALSE(parked.IsAlive()) << "the parked unit is destroyed, not left behind";
+    EXPECT_EQ(Engine::Assets::Main().ReferenceCount(INVINCIBLE), 0);
+}
+
+TEST_F(TemplatePoolTest, AUnitThatNeverCameFromAPoolIsParkedUnderItsKey) {
+    MinionPool::Instance().ResetRegistry();
+    auto* made = Engine::GameObject::Create("Spawned")->AddComponent<PoolTest::RowKeyedMinion>();
+    auto kept = Engine::Ref<MinionBase>::Wired(made);
+    MinionPool::Release(made);
+    loop.Tick();
+    ASSERT_TRUE(kept.IsAlive()) << "parked, not destroyed";
+    EXPECT_FALSE(made->gameObject()->ActiveSelf());
+    TemplatePool<MinionBase>* pool = MinionPool::Find(MINION);
+    ASSERT_NE(pool, nullptr) << "the pool of its key, made and bound for it";
+    EXPECT_EQ(pool->CurrentCapacity(), 1);
+    EXPECT_EQ(pool->PrefabKey(), MINION);
+    EXPECT_EQ(MinionPool::Get(MINION), made);
+
+    // Without a key of its own or of a pool that made it, there is nowhere to park it.
+    auto* keyless = Engine::GameObject::Create("Keyless")->AddComponent<MinionBase>();
+    auto gone = Engine::Ref<MinionBase>::Wired(keyless);
+    MinionPool::Release(keyless);
+    loop.Tick();
+    EXPECT_FALSE(gone.IsAlive());
+    EXPECT_TRUE(log.Contains("has no pool key", Engine::LogLevel::Error));
+    MinionPool::ClearPool();
 }
 
 TEST_F(TemplatePoolTest, ClassKeyedPoolsUseTheClassNameAndDestroyStrangers) {

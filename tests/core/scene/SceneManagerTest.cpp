@@ -243,6 +243,8 @@ TEST_F(SceneManagerTest, AThrowingTaskEndsTheChangeWithTheScreenUncovered) {
         bool throwsAtCall;  // else the task faults after a frame
         const char* scene;  // the active scene afterwards
     };
+    // Only a change that never reaches its scene is a failed change; a loaded-done task runs
+    // in the entered scene, and its fault is its own.
     const Case cases[] = {
         {"start task faulting", true, false, "LobbyScene"},
         {"start task throwing", true, true, "LobbyScene"},
@@ -273,10 +275,25 @@ TEST_F(SceneManagerTest, AThrowingTaskEndsTheChangeWithTheScreenUncovered) {
         auto* fade = SceneTransitionFX_FadeInOut::CreateInstance();
         Engine::Ref<SceneTransitionFX_FadeInOut> fadeRef = fade;
         log.Clear();
+        Strings failures;
+        auto failed = SceneManager::OnChangeFailed.Connect(
+            [&](const std::string& scene, const std::string&) { failures.push_back(scene); });
         Engine::Task<bool> go = scenes->GoToNextScene("InGameScene", {}, fade);
         RunUntilDone(go);
         Settle();
         EXPECT_TRUE(log.Contains("broken task", Engine::LogLevel::Error));
+        if (c.startTask) {
+            EXPECT_EQ(failures, Strings{"InGameScene"});
+            EXPECT_TRUE(log.Contains("the change ends", Engine::LogLevel::Error));
+        } else {
+            EXPECT_TRUE(failures.empty()) << "the change reached its scene";
+            EXPECT_FALSE(log.Contains("the change ends"));
+            EXPECT_TRUE(log.Contains("The loaded-done task ", Engine::LogLevel::Error));
+            EXPECT_TRUE(
+                log.Contains("of the change to 'InGameScene' failed: broken task; the "
+                             "scene stays entered",
+                             Engine::LogLevel::Error));
+        }
         EXPECT_FALSE(fadeRef);
         EXPECT_FALSE(scenes->IsChangingScene());
         EXPECT_EQ(ActiveScene(), c.scene);

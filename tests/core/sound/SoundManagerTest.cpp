@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,32 @@ TEST_F(SoundManagerTest, StoredSettingsAreReadAndWrittenBackAtQuit) {
         EXPECT_FALSE(Engine::PlayerPrefs::HasKey("IsOnMaster"))
             << "a destroyed manager stores nothing";
     }
+}
+
+// A phone may end a game in the background without a quit: going there stores the settings
+// and writes the file.
+TEST_F(SoundManagerTest, GoingToTheBackgroundStoresTheSettingsInTheFile) {
+    GameLifeManager::ResetForTesting();
+    ASSERT_NE(GameLifeManager::Instance(), nullptr);
+    SoundManager* sound = StartSoundManager();
+    sound->EnableBGMChannel(false);
+    sound->SetMasterVolume(0.4f, true);
+    const auto file = folder / "playerprefs.json";
+
+    loop.DispatchApplicationPause(false);  // coming back stores nothing
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("IsOnBGM"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    loop.DispatchApplicationPause(true);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("IsOnBGM", -1), 0);
+    EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("MasterVolume", -1.0f), 0.4f);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "written, not only stored";
+    Engine::PlayerPrefs::Reset();
+    ASSERT_TRUE(Engine::PlayerPrefs::Load(file));
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("IsOnBGM", -1), 0);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("IsOnSFX", -1), 1);
+    EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("MasterVolume", -1.0f), 0.4f);
+    GameLifeManager::ResetForTesting();
 }
 
 TEST_F(SoundManagerTest, ASwitchOffAndOnAgainRestoresTheChannelsVolume) {

@@ -313,3 +313,81 @@ TEST(GameFlowManagerUpdate, FixedStepHandlersRunOnTheirOwnListBeforeThePhysicsSt
     h.Frame(0.1f);
     EXPECT_EQ(fixed.dts.size(), 1u);
 }
+
+namespace {
+
+// A component whose method is registered and that nobody removes.
+class Ticker final : public Engine::Component {
+public:
+    explicit Ticker(std::vector<std::string>* calls) : _calls(calls) {}
+    void Step(float) { _calls->push_back(Name()); }
+
+private:
+    std::vector<std::string>* _calls;
+};
+
+}  // namespace
+
+// A handler whose component dies is never called again, though nobody removed it; the walk
+// keeps its priority order and the others run on.
+TEST(GameFlowManagerUpdate, AHandlerEndsWithItsComponentEvenMidWalk) {
+    struct Case {
+        const char* title;
+        bool duringTheWalk;   // destroyed by an earlier handler of the same walk
+        bool componentAlone;  // only the component goes, its object stays
+        bool immediate;       // DestroyImmediate, else Destroy (at the end of the frame)
+        std::vector<std::string> firstFrame;
+    } cases[] = {
+        {"its object destroyed at once by an earlier handler",
+         true,
+         false,
+         true,
+         {"killer", "plain"}},
+        {"its component destroyed at once by an earlier handler",
+         true,
+         true,
+         true,
+         {"killer", "plain"}},
+        {"its object destroyed by an earlier handler, at the end of the frame",
+         true,
+         false,
+         false,
+         {"killer", "unit", "plain"}},
+        {"its object destroyed between frames", false, false, true, {"killer", "plain"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        FlowHarness h;
+        GameFlowManager& flow = *h.flow;
+        std::vector<std::string> calls;
+        auto* unit = Engine::GameObject::Create("unit")->AddComponent<Ticker>(&calls);
+        Recorder killer{"killer", &calls, {}, {}};
+        Recorder plain{"plain", &calls, {}, {}};
+        auto destroy = [&c, unit] {
+            Engine::Object* target =
+                c.componentAlone ? static_cast<Engine::Object*>(unit) : unit->gameObject();
+            if (c.immediate)
+                Engine::Object::DestroyImmediate(target);
+            else
+                Engine::Object::Destroy(target);
+        };
+        bool destroyed = false;
+        killer.during = [&] {
+            if (c.duringTheWalk && !destroyed) {
+                destroyed = true;
+                destroy();
+            }
+        };
+        // Walk order: killer (High), unit, plain (Normal, unit added later so it runs first).
+        flow.AddUpdateHandler(killer.Callback(), UpdatePriority::High);
+        flow.AddUpdateHandler(plain.Callback(), UpdatePriority::Normal);
+        flow.AddUpdateHandler(UpdateCallback::Of<&Ticker::Step>(unit), UpdatePriority::Normal);
+        if (!c.duringTheWalk)
+            destroy();
+        h.Frame(0.016f);
+        EXPECT_EQ(calls, c.firstFrame);
+        calls.clear();
+        h.Frame(0.016f);
+        EXPECT_EQ(calls, (std::vector<std::string>{"killer", "plain"}));
+    }
+}

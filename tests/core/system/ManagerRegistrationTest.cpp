@@ -42,7 +42,11 @@ TEST_F(ManagerRegistrationTest, TheCoreManagersAreListedOnce) {
                                                "LocalizeManager"}));
 
     Engine::Log::Capture capture;
-    EXPECT_FALSE(RegisterCoreManagers());
+    auto again = RegisterCoreManagers();
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.Error(),
+              "the manager hub refused 'DataManager', 'AtlasManager', 'SaveManager', "
+              "'SceneManager', 'SoundManager', 'UIManager', 'LocalizeManager' (listed already)");
     EXPECT_EQ(ManagerHub::RegisteredManagerTypes().size(), 7u);
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/UISizeEffect.h"
 #include "engine/GameObject.h"
 #include "engine/Loop.h"
+#include "engine/Random.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace {
@@ -115,6 +116,21 @@ TEST_F(UIEffectsTest, ShakeDecaysOnGameTimeIgnoresARestartAndFreezesAtSpeedZero)
     Frames(20);
     EXPECT_TRUE(shake->IsShaking());
     EXPECT_FLOAT_EQ(go->transform()->LocalPosition().y, y);
+}
+
+// A shake is presentation: the next gameplay draw is what it would have been without it.
+TEST_F(UIEffectsTest, AShakeLeavesTheGameplayDrawsAlone) {
+    Engine::Random::InitState(2024);
+    const float unshaken = Engine::Random::Value();
+
+    Engine::Random::InitState(2024);
+    auto* go = Engine::GameObject::Create("Gauge");
+    auto* shake = go->AddComponent<UIShakeEffect>();
+    shake->StartShake();
+    Frames(10);
+    ASSERT_TRUE(shake->IsShaking());
+    EXPECT_NE(go->transform()->LocalPosition().y, 0.0f) << "it did shake";
+    EXPECT_EQ(Engine::Random::Value(), unshaken);
 }
 
 }  // namespace

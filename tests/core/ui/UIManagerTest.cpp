@@ -43,6 +43,13 @@ public:
     static constexpr UIPropertyAttribute UI_PROPERTY{UIType::Popup, "UI/AnimatedPopup"};
 };
 
+// A popup with an icon child that its template wires.
+class IconPopup final : public UIBase {
+public:
+    static constexpr UIPropertyAttribute UI_PROPERTY{UIType::Popup, "UI/IconPopup"};
+    Engine::Ref<Engine::Canvas> icon;
+};
+
 class Undeclared final : public UIBase {};
 
 std::shared_ptr<Engine::AnimatorController> MakeController(
@@ -72,6 +79,14 @@ void RegisterTemplates() {
                               })
             .Ok());
     ASSERT_TRUE(assets.RegisterTemplate("UI/Slot_Level", [](Engine::GameObject&) {}).Ok());
+    ASSERT_TRUE(assets
+                    .RegisterTemplate("UI/IconPopup",
+                                      [](Engine::GameObject& root) {
+                                          auto* popup = root.AddComponent<IconPopup>();
+                                          popup->icon = Engine::GameObject::Create("Icon", &root)
+                                                            ->AddComponent<Engine::Canvas>();
+                                      })
+                    .Ok());
 }
 
 }  // namespace UITest
@@ -92,6 +107,7 @@ protected:
         UIScreenRegistry::ResetForTesting();
         UIScreenRegistry::Register<PlainPopup>();
         UIScreenRegistry::Register<AnimatedPopup>();
+        UIScreenRegistry::Register<IconPopup>();
         UIScreenRegistry::Register<Undeclared>();
         UIManager::SetupResolution = {1080.0f, 1920.0f};
         hub = Engine::GameObject::Create("Hub");
@@ -197,6 +213,26 @@ TEST_F(UIManagerTest, ShowHideShowReusesOneObjectWhichWaitsAtScaleZeroForOneFram
     EXPECT_EQ(ui->PooledCount(typeid(PlainPopup)), 0);
 }
 
+TEST_F(UIManagerTest, HandlesTakenBeforeAHideReadNullWhenThePooledScreenIsShownAgain) {
+    IconPopup* popup = Show<IconPopup>();
+    ASSERT_NE(popup, nullptr);
+    Engine::Ref<IconPopup> held = popup;
+    Engine::Ref<UIBase> asScreen = popup;
+    Engine::Ref<Engine::GameObject> object = popup->gameObject();
+    Engine::Ref<Engine::Canvas> part = popup->icon.Get();
+
+    ui->HideUI(popup);
+    EXPECT_FALSE(held || asScreen || object || part) << "hidden: its last user lets go";
+    IconPopup* again = Show<IconPopup>();
+    ASSERT_EQ(again, popup) << "the pooled object, shown again";
+    EXPECT_FALSE(held.IsAlive());
+    EXPECT_FALSE(asScreen.IsAlive());
+    EXPECT_FALSE(object.IsAlive());
+    EXPECT_FALSE(part.IsAlive());
+    EXPECT_TRUE(again->icon) << "its own wiring stays";
+    EXPECT_EQ(Engine::Ref<IconPopup>(again).Get(), again);
+}
+
 TEST_F(UIManagerTest, ThePoolHandsOutTheOldestHiddenScreenAndShowByNameWorks) {
     PlainPopup* a = Show<PlainPopup>();
     PlainPopup* b = Show<PlainPopup>();
@@ -281,8 +317,10 @@ TEST_F(UIManagerTest, InitAllUIBaseEntersActiveScreensParentsFirstWithTheSameDat
 
 TEST_F(UIManagerTest, ClearUIPoolDestroysHiddenScreens) {
     PlainPopup* popup = Show<PlainPopup>();
-    Engine::Ref<PlainPopup> handle = popup;
+    // Wired: it follows the screen into the pool, and reads null only once it is destroyed.
+    auto handle = Engine::Ref<PlainPopup>::Wired(popup);
     ui->HideUI(popup);
+    ASSERT_TRUE(handle.IsAlive());
     ui->ClearUIPool();
     loop.Tick();
     EXPECT_FALSE(handle.IsAlive());

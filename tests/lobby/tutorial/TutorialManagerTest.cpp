@@ -184,6 +184,12 @@ TEST_F(TutorialManagerTest, StartUpTakesTheSavedProgressAndTheFirstRowOfItsGroup
         EXPECT_EQ(tutorial->CurrentTutorialGroup(), c.group);
         EXPECT_EQ(tutorial->CurrentTutorialId(), c.expectedId);
         EXPECT_EQ(tutorial->TutorialSkillDeckQueue().size(), 5u);
+        // What the core's start-up reads, through the interface the core owns.
+        const Quillmoor::System::ITutorialProgress* progress = ManagerHub::TutorialProgress();
+        ASSERT_EQ(progress, static_cast<Quillmoor::System::ITutorialProgress*>(tutorial));
+        EXPECT_EQ(progress->IsClearTutorial(), c.cleared);
+        EXPECT_EQ(progress->CurrentTutorialGroup(), c.group);
+        EXPECT_EQ(progress->IsClearInGameTutorial(), !c.cleared && c.group > 3);
         // Started last, after the save manager it reads.
         const auto entries = log.Entries();
         std::vector<std::string> ready;
