@@ -13,8 +13,6 @@ void GameLifeManager::InvokeQuitCallback() {
 // game in the background may be ended without a quit and this is its listeners' last word.
 // Coming back (false) raises nothing; the focus regained then raises OnFocusedCallback.
 void GameLifeManager::OnApplicationPause(bool paused) {
-    // Going to the background raises the event, which is what the notification is for (only
-    // losing focus raises nothing); coming back raises nothing, focus does.
     if (!paused)
         return;
     OnPausedCallback.Raise();
