@@ -4,31 +4,12 @@
 // show 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "core/system/GameFlowManager.h"
 #include "engine/GameObject.h"
 #include "engine/Loop.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -52,7 +33,7 @@ void BM_UpdateWalk(benchmark::State& state) {
     bool churn = state.range(1) != 0;
     for (int i = 0; i < 10; ++i)
         loop.Tick();
-    long before = g_allocations.load();
+    long before = Bench::AllocationCount();
     for (auto _ : state) {
         if (churn) {
             auto callback = UpdateCallback::Of<&Timer::ManagedUpdate>(&timers.front());
@@ -62,7 +43,7 @@ void BM_UpdateWalk(benchmark::State& state) {
         loop.Tick();
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(timers.front().elapsed);
 }
 BENCHMARK(BM_UpdateWalk)->Args({100, 0})->Args({2000, 0})->Args({2000, 1});

@@ -3,34 +3,15 @@
 // allocations per frame; the steady state must show 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/Await.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -49,11 +30,11 @@ Engine::Task<void> Wait(int ms) {
 void Measure(benchmark::State& state, Engine::Loop& loop) {
     for (int i = 0; i < 120; ++i)
         loop.Tick();  // warm up: vectors reach their steady size
-    long before = g_allocations.load();
+    long before = Bench::AllocationCount();
     for (auto _ : state)
         loop.Tick();
     state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_EmptyFrame(benchmark::State& state) {

@@ -4,6 +4,11 @@
 function(quillmoor_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+  # GCC 12 reports std::string concatenation as overlapping copies at -O2 (a known false
+  # positive, fixed in GCC 13); it would drown the real warnings of optimised builds.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # One floating-point result per expression in every build: a battle replays bit for bit from
