@@ -1,6 +1,7 @@
 // The tutorial's state on the manager hub: whether the whole tutorial is cleared, which group
 // of steps runs now (groups 1-3 are the battle lessons, the rest the lobby), the scripted cards
-// the battle lessons deal, and the end of a group (analytics event, next group, save).
+// the battle lessons deal, the lesson triggers that open a group's popup, and the end of a
+// group (analytics event, next group, save).
 //
 //   auto* tutorial = ManagerHub::Tutorial();
 //   if (!tutorial->IsClearTutorial() && !tutorial->IsClearInGameTutorial()) GoTo("TutorialScene");
@@ -8,10 +9,13 @@
 //
 // Progress is mirrored into the save manager's values; the save manager writes the file only
 // once the tutorial is cleared, so a restart before that replays from the saved group.
-// Main thread only.
+// At most one tutorial popup exists: a trigger that fires while one is shown or being made is
+// dropped, not queued, and the next trigger (a battle cost change, the next lobby entry)
+// opens the next group. Main thread only.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <queue>
 #include <vector>
@@ -19,15 +23,23 @@
 #include "core/data/rows/TutorialData.h"
 #include "core/system/ITutorialProgress.h"
 #include "core/system/Manager.h"
-#include "core/ui/UIBase.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
+#include "engine/Scope.h"
 #include "engine/Signal.h"
+#include "engine/Task.h"
+#include "lobby/tutorial/TutorialPopup.h"
 
 namespace Quillmoor::System {
 
+// TODO(r18): also implements the battle's tutorial port (SetInGameTutorial, IsClearTutorial,
+// IsSummonTutorial, IsUseSkillTutorial, GetSkillDeck) once it lands, and is reached through it
+// from below.
 class TutorialManager final : public Manager, public ITutorialProgress {
 public:
     using TutorialData = Tamsel::Zqv::TutorialData;
+    /// The handler type of OnTutorialComplete.
+    using TutorialCompleteCallback = std::function<void()>;
 
     /// The card ids the battle lessons deal, front first.
     static constexpr std::array<std::int32_t, 5> TUTORIAL_SKILL_DECK{11101, 43101, 11301, 11303,
@@ -68,8 +80,31 @@ public:
     /// No tutorial popup is shown or being made.
     bool CanCreatePopup() const { return !_isCreatingPopup && !_tutorialPopup; }
 
-    /// Raised once, when the last group ends.
+    /// Raised once, when the last group ends. Subscribers hold the connection, so a lobby
+    /// screen that is gone is never called.
     Engine::Signal<> OnTutorialComplete;
+
+    /// Arms the battle lessons of the battle being set up: group 1 opens at once; listeners on
+    /// the battle's cost (group 2 at the next change to a cost above 0) and cost increment
+    /// (group 3 at its next change while the cost is above 1) replace those of the previous
+    /// battle. Call after the stage state is initialised, while the tutorial is not cleared.
+    void SetInGameTutorial();
+    /// The lobby lesson, started without awaiting on each lobby entry before the clear: opens
+    /// the current group, then shows the draw-result and character growth popups with no data
+    /// and hides them at once, so the lessons find them in the UI pool.
+    Engine::Task<void> SetLobbyTutorial();
+    /// Shows the tutorial popup for CurrentTutorialGroup on the floating canvas unless one is
+    /// shown or being made; the slot is freed again when the show yields nothing or fails.
+    /// Started without awaiting.
+    Engine::Task<void> CreateTutorialPopup();
+    /// Activates the popup's object (after a step's delay hid it); nothing without a popup.
+    void ShowTutorialPopup();
+    /// Deactivates the popup's object during a step's delay; nothing without a popup.
+    void CloseTutorialPopup();
+    /// Hides the popup into the UI pool and empties the slot; nothing without a popup.
+    void DestroyTutorialPopup();
+    /// The popup shown for the current group, or null.
+    TutorialPopup* TutorialPopupShown() const { return _tutorialPopup.Get(); }
 
     /// Refills the scripted card queue with the five ids, in order.
     void SetEventData();
@@ -91,10 +126,14 @@ public:
     static bool IsLastTutorialStep(std::int32_t tutorialId);
 
 private:
-    // The popup slot: the screen shown for the current group (the tutorial popup, once that
-    // screen is built), and whether one is being made.
-    Engine::Ref<UI::UIBase> _tutorialPopup;
+    // The popup slot: the screen shown for the current group, and whether one is being made.
+    Engine::Ref<TutorialPopup> _tutorialPopup;
     bool _isCreatingPopup = false;
+    // The current battle's trigger listeners.
+    Engine::Connection _costChanged;
+    Engine::Connection _costIncChanged;
+    // The popup creations and the lobby lesson, which outlive their callers.
+    Engine::Scope _lessons;
 
     std::queue<std::int32_t> _tutorialSkillDeckQueue;
     bool _isClearTutorial = false;
