@@ -1,8 +1,8 @@
 // Settings assets: JSON files (data/settings/<Key>.json) read into typed records. A record
 // lists its fields in a Read member; a field missing from the file keeps the record's
 // default, while a value of the wrong type, a number outside the field's type or an enum text
-// the record does not know is an error naming the file and the field. Keys the record does not read
-// are logged as warnings, so a misspelt field does not pass silently.
+// the record does not know is an error naming the file and the field. Keys the record does not
+// read are logged as warnings, so a misspelt field does not pass silently.
 //
 //   struct BuildSetting {
 //       DeployLevel Level = DeployLevel::Dev;
