@@ -33,8 +33,13 @@ Sound Read() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QuillmoorFuzz::QuietLog();
-    g_folder = std::filesystem::temp_directory_path() /
-               ("quillmoor-fuzz-prefs-" + std::to_string(::getpid()));
+    // Every load and save goes through the atomic writer, which flushes to disk: in memory
+    // (where the system has a memory file system) a flush costs nothing.
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    g_folder = base / ("quillmoor-fuzz-prefs-" + std::to_string(::getpid()));
     return 0;
 }
 
