@@ -6,8 +6,10 @@
 //
 // Writes: once when a new user is made, then only after the tutorial is cleared, at each
 // SaveUserData and when the application quits; before that, progress lives in memory. Every
-// write is atomic. A file that cannot be read is moved aside as
-// "userdata.json.corrupt-<UTC time>", never overwritten, and the player starts as a new user.
+// write is atomic. A file that cannot be read (also one nested far deeper than any save) is
+// moved aside as "userdata.json.corrupt-<UTC time>", never overwritten, and the player starts as
+// a new user; values beyond the tables' ranges (a level above the highest level row, negative
+// gold or pieces) are clamped with a warning.
 //
 //   ManagerHub::Save()->Gold().SetValue(gold + reward);
 //   if (auto saved = ManagerHub::Save()->SaveUserData(); !saved) ShowSaveError();
