@@ -7,6 +7,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include "fuzz/FuzzSupport.h"
 #include "integration/wire/MessageRules.h"
@@ -41,6 +42,8 @@ const std::vector<const Message*>& Types() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QuillmoorFuzz::QuietLog();
+    // The library logs each malformed text field it refuses; the refusal itself is checked.
+    google::protobuf::SetLogHandler(nullptr);
     return 0;
 }
 
