@@ -14,6 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "core/save/SaveManager.h"
 #include "core/system/Debug.h"
 #include "core/system/StartUp.h"
 #include "engine/Log.h"
@@ -169,6 +170,10 @@ int main(int argc, char** argv) {
         }
         loop.Shutdown();
         Engine::Input::Reset();
+        // The quit save is the last chance to keep this run's progress; a launcher or a
+        // script must see that it was lost.
+        if (Quillmoor::System::SaveManager::QuitSaveFailed() && exitCode == EXIT_SUCCESS)
+            exitCode = Fatal("the progress of this run could not be saved");
     }
     Engine::Log::Info("[ quillmoor ] quit after " + std::to_string(frames) + " frames");
     return exitCode;

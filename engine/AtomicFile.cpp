@@ -3,10 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "engine/Log.h"
 
 namespace Engine {
 namespace {
@@ -67,14 +75,74 @@ void AtomicFile::SetFaultHookForTesting(FaultHook hook) {
     g_hook = std::move(hook);
 }
 
+namespace {
+
+// The temporary name of a write of `file`: ".<file>.tmp.<pid>.<counter>".
+std::string TempPrefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + ".tmp.";
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 18 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's pid when `name` is exactly a temporary name of `prefix`, else -1.
+long long WriterOf(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix))
+        return -1;
+    std::string_view rest = name.substr(prefix.size());
+    const std::size_t dot = rest.find('.');
+    if (dot == std::string_view::npos || !AllDigits(rest.substr(0, dot)) ||
+        !AllDigits(rest.substr(dot + 1)))
+        return -1;
+    return std::stoll(std::string(rest.substr(0, dot)));
+}
+
+bool ProcessRuns(long long pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    const std::string prefix = TempPrefix(path);
+    std::vector<std::filesystem::path> stale;
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(folder, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const long long pid = WriterOf(it->path().filename().string(), prefix);
+        std::error_code typeError;
+        if (pid < 0 || !it->is_regular_file(typeError) || pid == ::getpid() || ProcessRuns(pid))
+            continue;
+        stale.push_back(it->path());
+    }
+    int removed = 0;
+    for (const auto& file : stale) {
+        std::error_code removeError;
+        if (std::filesystem::remove(file, removeError)) {
+            ++removed;
+            Log::Info("[ AtomicFile ] removed '" + file.string() +
+                      "', left by a write that was interrupted");
+        } else if (removeError) {
+            Log::Warning("[ AtomicFile ] cannot remove the stale temporary file '" + file.string() +
+                         "': " + removeError.message());
+        }
+    }
+    return removed;
+}
+
 Result<void> AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path folder = path.parent_path();
     if (folder.empty())
         folder = ".";
     // Unique per process and call, so two writers never share a temporary file.
-    std::string tempName = ".";
-    tempName += path.filename().string();
-    tempName += ".tmp.";
+    std::string tempName = TempPrefix(path);
     tempName += std::to_string(::getpid());
     tempName += ".";
     tempName += std::to_string(g_counter.fetch_add(1));

@@ -24,6 +24,11 @@ public:
     /// is removed and the error names the file and the failing step.
     static Result<void> Write(const std::filesystem::path& path, std::string_view bytes);
 
+    /// Removes what writes of `path` left behind when their process was killed or crashed
+    /// mid-write: the temporary files beside it, by their exact naming, of processes no longer
+    /// running (never another file, nor a live writer's). Logs each; returns how many went.
+    static int RemoveStaleTemporaries(const std::filesystem::path& path);
+
     /// Reads a whole file; a missing or unreadable file is an error naming it.
     static Result<std::string> Read(const std::filesystem::path& path);
 

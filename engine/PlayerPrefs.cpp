@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "engine/AtomicFile.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/PersistentData.h"
@@ -36,11 +37,12 @@ Store& TheStore() {
 // Parses the file's text; nullopt with `reason` set when it is not a prefs file.
 std::optional<std::map<std::string, Value, std::less<>>> Parse(const std::string& text,
                                                                std::string& reason) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        reason = "not valid JSON";
+    auto parsed = ParseJsonText(text);
+    if (!parsed) {
+        reason = parsed.Error();
         return std::nullopt;
     }
+    nlohmann::json& root = *parsed;
     if (!root.is_object()) {
         reason = "not a JSON object";
         return std::nullopt;
@@ -60,7 +62,15 @@ std::optional<std::map<std::string, Value, std::less<>>> Parse(const std::string
             }
             values.emplace(key, static_cast<int>(value.get<std::int64_t>()));
         } else if (value.is_number_float()) {
-            values.emplace(key, static_cast<float>(value.get<double>()));
+            // Beyond a float this store never wrote it; the key alone is dropped, so the
+            // setting's default applies and the player's other settings stay.
+            const double number = value.get<double>();
+            if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+                Log::Warning("[ PlayerPrefs ] key '" + key + "' holds " + value.dump() +
+                             ", out of the range of a float; ignored");
+                continue;
+            }
+            values.emplace(key, static_cast<float>(number));
         } else if (value.is_string()) {
             values.emplace(key, value.get<std::string>());
         } else {
@@ -142,6 +152,7 @@ Result<void> PlayerPrefs::Load(const std::filesystem::path& file) {
     s.file.reset();
     s.dirty = false;
 
+    AtomicFile::RemoveStaleTemporaries(file);
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) {
         s.file = file;
@@ -186,11 +197,12 @@ Result<void> PlayerPrefs::Save() {
         if (!s.dirty)
             return Ok();
         nlohmann::json root = nlohmann::json::object();
-        for (auto& [key, value] : s.values) {
-            if (auto* f = std::get_if<float>(&value)) {
-                root[key] = ShortestDouble(*f);
+        for (auto& entry : s.values) {
+            nlohmann::json& slot = root[entry.first];
+            if (auto* f = std::get_if<float>(&entry.second)) {
+                slot = ShortestDouble(*f);
             } else {
-                std::visit([&](auto& v) { root[key] = v; }, value);
+                std::visit([&](auto& v) { slot = v; }, entry.second);
             }
         }
         text = root.dump(2) + "\n";

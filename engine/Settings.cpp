@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/AtomicFile.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace Engine {
@@ -98,14 +99,14 @@ Result<std::string> Settings::ReadText(const std::filesystem::path& file) {
 
 Result<nlohmann::json> Settings::ParseObject(std::string_view text, std::string_view fileName) {
     std::string message;
-    try {
-        nlohmann::json root = nlohmann::json::parse(text);
-        if (root.is_object())
-            return root;
+    auto root = ParseJsonText(text);
+    if (!root) {
+        message = "Settings '" + std::string(fileName) + "': " + root.Error();
+    } else if (!root->is_object()) {
         message = "Settings '" + std::string(fileName) + "': expected a JSON object, found " +
-                  Describe(root);
-    } catch (const nlohmann::json::parse_error& e) {
-        message = "Settings '" + std::string(fileName) + "': not valid JSON: " + e.what();
+                  Describe(*root);
+    } else {
+        return std::move(root).Value();
     }
     Log::Error(message);
     return Result<nlohmann::json>::Fail(message);

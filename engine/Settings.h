@@ -1,8 +1,8 @@
 // Settings assets: JSON files (data/settings/<Key>.json) read into typed records. A record
 // lists its fields in a Read member; a field missing from the file keeps the record's
-// default, while a value of the wrong type or an enum text the record does not know is an
-// error naming the file and the field. Keys the record does not read are logged as warnings,
-// so a misspelt field does not pass silently.
+// default, while a value of the wrong type, a number outside the field's type or an enum text
+// the record does not know is an error naming the file and the field. Keys the record does not
+// read are logged as warnings, so a misspelt field does not pass silently.
 //
 //   struct BuildSetting {
 //       DeployLevel Level = DeployLevel::Dev;
@@ -16,6 +16,7 @@
 //   };
 //   Engine::Result<BuildSetting> s = Engine::Settings::Load<BuildSetting>("BuildSetting");
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -107,7 +108,12 @@ private:
     void ReadValue(const nlohmann::json& value, const std::string& path, T& out) {
         if (!value.is_number())
             return TypeError(path, "a number", value);
-        out = static_cast<T>(value.get<double>());
+        const double number = value.get<double>();
+        // Converting a double beyond the field's type is undefined; such a value is refused.
+        if (!std::isfinite(number) || number > static_cast<double>(std::numeric_limits<T>::max()) ||
+            number < -static_cast<double>(std::numeric_limits<T>::max()))
+            return Error(path, "the number " + value.dump() + " is out of range");
+        out = static_cast<T>(number);
     }
 
     template <NamedEnum E>

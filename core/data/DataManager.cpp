@@ -1,13 +1,16 @@
 #include "core/data/DataManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
 #include "core/data/DataLoader.h"
 #include "core/data/GetData.h"
+#include "core/data/RowRegistry.h"
 #include "core/data/StatCalculator.h"
 #include "core/data/rows/CharacterData.h"
 #include "core/data/rows/CommonData.h"
@@ -101,10 +104,24 @@ Engine::Task<void> DataManager::StartUp() {
     if (!tables)
         throw StartUpFault("the sheet tables cannot be loaded: " + tables.Error());
     auto loaded = Tamsel::DataControl::DataLoader::LoadData(*tables);
+    // The game cannot run on a table it does not have: one that is missing (or cannot be read
+    // as a file) stops the start-up as a damaged one does.
+    std::string missing;
+    for (const auto& row : Tamsel::DataControl::RowRegistry::Default().All()) {
+        const bool found = std::any_of(tables->begin(), tables->end(), [&](const auto& table) {
+            return table && table->name == row.Name;
+        });
+        if (!found)
+            missing += (missing.empty() ? "" : ", ") + row.Name;
+    }
     for (const auto& table : *tables)
         _assets.Release(table);
     if (!loaded)
         throw StartUpFault(loaded.Error());
+    if (!missing.empty())
+        throw StartUpFault("the sheet tables " + missing + " are missing (" +
+                           std::string(Tamsel::DataControl::TABLE_KEY_PREFIX) + "<name>" +
+                           std::string(Tamsel::DataControl::TABLE_FILE_EXTENSION) + ")");
 
     // Sprites only change how units look: a library that fails to load is not fatal.
     const std::string libraryLabel = SPRITE_LIBRARY_LABEL;
@@ -148,8 +165,8 @@ void DataManager::AddSpriteLibraries(
 void DataManager::BuildStageIndex() {
     _waveDataDic.clear();
     const std::vector<WaveData> waves = GetData<WaveData>::FindAll();
-    std::int32_t assigned = 0;  // waves given to earlier stages
-    std::int32_t position = 0;
+    std::int64_t assigned = 0;  // waves given to earlier stages
+    std::int64_t position = 0;
     for (const Tamsel::Zqv::StageData& stage : GetData<Tamsel::Zqv::StageData>::FindAll()) {
         StageWrapper entry;
         for (const WaveData& wave : waves) {
@@ -157,10 +174,21 @@ void DataManager::BuildStageIndex() {
                 entry.WaveData.push_back(wave);
         }
         // Right when group ids and wave ids both count up from the first stage; the table
-        // packer checks that the data keeps to this.
-        entry.StartWaveId = stage.WaveGroupId + assigned - position;
-        assigned += static_cast<std::int32_t>(entry.WaveData.size());
+        // packer checks that the data keeps to this. A hand-made table can hold a group id
+        // the sum does not fit beside: that stage is left out of the index.
+        const std::int64_t start =
+            static_cast<std::int64_t>(stage.WaveGroupId) + assigned - position;
+        const std::int64_t waveCount = static_cast<std::int64_t>(entry.WaveData.size());
         ++position;
+        assigned += waveCount;
+        if (start < std::numeric_limits<std::int32_t>::min() ||
+            start > std::numeric_limits<std::int32_t>::max()) {
+            Engine::Log::Error("[DataManager] stage " + std::to_string(stage.ID) +
+                               ": its first wave id (" + std::to_string(start) +
+                               ") does not fit in 32 bits; the stage is skipped");
+            continue;
+        }
+        entry.StartWaveId = static_cast<std::int32_t>(start);
         _waveDataDic.insert_or_assign(stage.ID, std::move(entry));
     }
 }
@@ -259,8 +287,20 @@ CharacterStat DataManager::BuildGrowthRecord(std::int32_t id, std::int32_t level
     CharacterStat stat;
     if (const LevelData* row = GetLevelData(id, level))
         stat.AddSkills = row->SkillId;
-    for (std::int32_t l = 1; l <= level; ++l)
-        StatCalculator::ModifyStatWithLevel(stat, GetLevelData(id, l));
+    // Levels 1 to `level`, each by its first row, in level order; walking the group's rows
+    // rather than counting up to `level` keeps the work bounded by the table.
+    std::vector<const LevelData*> steps;
+    for (const LevelData& row : LevelRows()) {
+        if (row.GroupId == id && row.OpenLevel >= 1 && row.OpenLevel <= level)
+            steps.push_back(&row);
+    }
+    std::stable_sort(steps.begin(), steps.end(), [](const LevelData* a, const LevelData* b) {
+        return a->OpenLevel < b->OpenLevel;
+    });
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (i == 0 || steps[i]->OpenLevel != steps[i - 1]->OpenLevel)
+            StatCalculator::ModifyStatWithLevel(stat, steps[i]);
+    }
     return stat;
 }
 
@@ -313,7 +353,7 @@ void DataManager::AddCharLevelData(std::int32_t charId, std::int32_t level) {
     if (!_charGrowthStatDic.contains(charId)) {
         // First level-up of a character owned since start-up: its records as of the level
         // before, whether or not the save data already holds the new level.
-        CharacterStat growth = BuildGrowthRecord(charId, level - 1);
+        CharacterStat growth = BuildGrowthRecord(charId, level > 0 ? level - 1 : 0);
         _charFinalStatDic.insert_or_assign(
             charId, StatCalculator::CreateFinalStat(GetData<CharacterData>::Find(charId), growth));
         _charGrowthStatDic.insert_or_assign(charId, std::move(growth));
@@ -355,8 +395,15 @@ std::int32_t DataManager::GetSummonPrice(std::int32_t summonCount) const {
     const float multiplier =
         static_cast<float>(GetData<CommonData>::Find("Default_Summon_Multiplier").Int);
     const float gold = static_cast<float>(GetData<CommonData>::Find("Default_Summon_Gold").Int);
-    return static_cast<std::int32_t>(std::pow(static_cast<float>(summonCount), slope) * multiplier +
-                                     gold);
+    const float price = std::pow(static_cast<float>(summonCount), slope) * multiplier + gold;
+    // A price beyond 32 bits (or no number at all) cannot be converted; it stops at the largest.
+    if (std::isnan(price))
+        return 0;
+    if (price >= 2147483648.0f)
+        return std::numeric_limits<std::int32_t>::max();
+    if (price <= -2147483648.0f)
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(price);
 }
 
 }  // namespace Quillmoor::System

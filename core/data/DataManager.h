@@ -6,8 +6,8 @@
 //   int firstWave = ManagerHub::Data()->GetStartWaveId(stageId);
 //   const CharacterStat* growth = ManagerHub::Data()->GetCharGrowthStat(heroId);
 //
-// A table that cannot be read stops the start-up (the game cannot run without its data);
-// every other miss is a logged error and a safe empty result.
+// A table that is missing or cannot be read stops the start-up (the game cannot run without its
+// data); every other miss is a logged error and a safe empty result.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -132,6 +132,12 @@ bool ReadCell(const JsonCell& cell, float& out, std::string& error) {
     double d = 0;
     if (!ReadCell(cell, d, error))
         return false;
+    // Converting a double beyond a float is undefined.
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        return Fail(error, "the number " +
+                               (cell.text.empty() ? std::to_string(d) : std::string(cell.text)) +
+                               " is out of the range of a float");
+    }
     out = static_cast<float>(d);
     return true;
 }

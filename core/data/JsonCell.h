@@ -63,6 +63,11 @@ struct JsonCell {
     const char* KindName() const;
 };
 
+/// The largest magnitude of an integer cell the game computes with. Ids, counts and amounts
+/// stay far below it, so a sum of a few of them (a stage's first wave id, a price) fits in 32
+/// bits; the table packer refuses cells beyond it.
+inline constexpr std::int64_t MAX_INT_CELL = 1'000'000'000;
+
 /// Each returns false with `error` set when the value does not fit the field.
 bool ReadCell(const JsonCell& cell, std::int32_t& out, std::string& error);
 bool ReadCell(const JsonCell& cell, float& out, std::string& error);

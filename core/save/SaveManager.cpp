@@ -1,12 +1,17 @@
 #include "core/save/SaveManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 
 #include "core/data/DataManager.h"
 #include "core/data/GetData.h"
 #include "core/data/rows/CommonData.h"
+#include "core/data/rows/LevelData.h"
 #include "core/system/Debug.h"
 #include "core/system/GameLifeManager.h"
 #include "core/system/ManagerHub.h"
@@ -22,6 +27,7 @@ using Tamsel::Zqv::CommonData;
 using Tamsel::Zqv::ItemSkillData;
 using Tamsel::Zqv::ItemSkillType;
 using Tamsel::Zqv::ItemType;
+using Tamsel::Zqv::LevelData;
 
 std::string FormatTime(const char* format, bool utc) {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -70,6 +76,11 @@ Engine::Task<void> SaveManager::StartUp() {
         Engine::Log::Error("[SaveManager] " + _writeBlocked + "; progress stays in memory");
     }
 
+    // A kill in the middle of a write leaves the writer's temporary file behind.
+    if (!_userDataPath.empty())
+        Engine::AtomicFile::RemoveStaleTemporaries(_userDataPath);
+    _quitSaveFailed = false;
+
     if (!LoadUserData()) {
         _userData = CreateUserData();
         WrapUserData(_userData);
@@ -89,7 +100,13 @@ Engine::Task<void> SaveManager::StartUp() {
     // Without the life-events component nothing hears the quit, so make sure it exists.
     if (GameLifeManager::Instance() == nullptr)
         Engine::Log::Warning("[SaveManager] no application life events; the quit save is off");
-    _quitSave = GameLifeManager::OnQuitedCallback.Connect([this] { (void)SaveUserData(); });
+    _quitSave = GameLifeManager::OnQuitedCallback.Connect([this] {
+        if (auto saved = SaveUserData(); !saved) {
+            // Nothing runs after the quit: what was not written is lost, and the process says so.
+            _quitSaveFailed = true;
+            Engine::Log::Error("[SaveManager] the quit save failed; this run's progress is lost");
+        }
+    });
     co_return;
 }
 
@@ -132,6 +149,7 @@ bool SaveManager::LoadUserData() {
     }
     _userData = std::move(parsed).Value();
     AddMissingTableIds(_userData);
+    KeepInTableRanges(_userData);
     WrapUserData(_userData);
     Debug::Log(LocalTime() + " | 유저 데이터 로드 성공");
     return true;
@@ -234,6 +252,45 @@ void SaveManager::AddMissingTableIds(UserData& userData) const {
     }
 }
 
+void SaveManager::KeepInTableRanges(UserData& userData) const {
+    // The highest level each card's level rows describe; a card without rows has only 0 and 1.
+    std::unordered_map<std::int32_t, std::int32_t> highest;
+    for (const LevelData& row : GetData<LevelData>::FindAll()) {
+        auto [it, added] = highest.emplace(row.GroupId, row.OpenLevel);
+        if (!added)
+            it->second = std::max(it->second, row.OpenLevel);
+    }
+    const auto keep = [](const std::string& path, std::int32_t& value, std::int32_t low,
+                         std::int32_t high) {
+        const std::int32_t kept = std::clamp(value, low, high);
+        if (kept == value)
+            return;
+        Engine::Log::Warning("[SaveManager] \"" + path + "\" " + std::to_string(value) +
+                             " is outside " + std::to_string(low) + " to " + std::to_string(high) +
+                             "; using " + std::to_string(kept));
+        value = kept;
+    };
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    keep("Gold", userData.Gold, 0, MAX);
+    keep("Dia", userData.Dia, 0, MAX);
+    for (const auto& [key, dictionary] : {std::pair{"HasCharDic", userData.HasCharDic},
+                                          std::pair{"HasSkillDic", userData.HasSkillDic}}) {
+        for (const auto& [id, growth] : *dictionary) {
+            if (!growth)
+                continue;
+            auto it = highest.find(id);
+            const std::int32_t top = std::max(1, it == highest.end() ? 1 : it->second);
+            const std::string path = std::string(key) + "." + std::to_string(id);
+            keep(path + ".Level", growth->Level, 0, top);
+            keep(path + ".Piece", growth->Piece, 0, MAX);
+        }
+    }
+}
+
+bool SaveManager::QuitSaveFailed() {
+    return _quitSaveFailed;
+}
+
 bool SaveManager::DeleteUserData() {
     std::error_code ec;
     return !_userDataPath.empty() && std::filesystem::remove(_userDataPath, ec);
@@ -271,7 +328,10 @@ bool SaveManager::AddGrowth(const Growths& dictionary, std::int32_t id, std::int
     }
     if (growth->Level == 0)
         growth->Level = 1;
-    growth->Piece += amount;
+    // Pieces only pile up; they stop at the largest count the file can hold.
+    if (__builtin_add_overflow(growth->Piece, amount, &growth->Piece))
+        growth->Piece = amount > 0 ? std::numeric_limits<std::int32_t>::max()
+                                   : std::numeric_limits<std::int32_t>::min();
     return true;
 }
 

@@ -6,8 +6,10 @@
 //
 // Writes: once when a new user is made, then only after the tutorial is cleared, at each
 // SaveUserData and when the application quits; before that, progress lives in memory. Every
-// write is atomic. A file that cannot be read is moved aside as
-// "userdata.json.corrupt-<UTC time>", never overwritten, and the player starts as a new user.
+// write is atomic. A file that cannot be read (also one nested far deeper than any save) is
+// moved aside as "userdata.json.corrupt-<UTC time>", never overwritten, and the player starts as
+// a new user; values beyond the tables' ranges (a level above the highest level row, negative
+// gold or pieces) are clamped with a warning.
 //
 //   ManagerHub::Save()->Gold().SetValue(gold + reward);
 //   if (auto saved = ManagerHub::Save()->SaveUserData(); !saved) ShowSaveError();
@@ -84,6 +86,10 @@ public:
     std::vector<const Tamsel::Zqv::ItemSkillData*> GetCharacterDecks() const;
     std::vector<const Tamsel::Zqv::ItemSkillData*> GetSkillDecks() const;
 
+    /// Whether the save at the application quit failed in this process (its progress is lost);
+    /// the executable then exits with an error.
+    static bool QuitSaveFailed();
+
     /// The file's path; empty until StartUp (or when the data folder is unusable).
     const std::filesystem::path& UserDataPath() const { return _userDataPath; }
 
@@ -111,6 +117,9 @@ private:
     void KeepAside(const std::string& reason);
     /// Adds the item-skill rows missing from the dictionaries at level 0, in table order.
     void AddMissingTableIds(UserData& userData) const;
+    /// Clamps, with a warning each, what a file can hold beyond the game's ranges: negative
+    /// currencies and pieces, and levels above the highest the level table describes.
+    void KeepInTableRanges(UserData& userData) const;
     bool AddGrowth(const Growths& dictionary, std::int32_t id, std::int32_t amount);
     std::vector<const Tamsel::Zqv::ItemSkillData*> DeckRows(Tamsel::Zqv::ItemSkillType type) const;
 
@@ -131,6 +140,7 @@ private:
     /// Why writing is off for this run; empty while writes are allowed.
     std::string _writeBlocked;
     Engine::Connection _quitSave;
+    static inline bool _quitSaveFailed = false;
 };
 
 }  // namespace Quillmoor::System

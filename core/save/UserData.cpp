@@ -4,6 +4,8 @@
 #include <limits>
 #include <set>
 
+#include "engine/JsonText.h"
+
 namespace Quillmoor::System {
 namespace {
 
@@ -178,9 +180,15 @@ std::string UserData::ToJsonText() const {
 }
 
 Engine::Result<UserData> UserData::FromJsonText(std::string_view text, const UserData& defaults) {
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded())
-        return Engine::Result<UserData>::Fail("the text is not JSON");
+    // A real save nests three levels; a far deeper one is damaged and would overflow the stack
+    // when its unknown keys are copied.
+    auto parsed = Engine::ParseJsonText<Json>(text);
+    if (!parsed) {
+        const std::string& why = parsed.Error();
+        return Engine::Result<UserData>::Fail(
+            why.starts_with("not valid JSON") ? "the text is not JSON (" + why + ")" : why);
+    }
+    const Json& root = *parsed;
     if (!root.is_object())
         return Engine::Result<UserData>::Fail("the text is not a JSON object");
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/system/Debug.h"
 #include "core/system/GameLifeManager.h"
 #include "core/system/ManagerHub.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 
 namespace Quillmoor::System {
@@ -23,6 +25,18 @@ constexpr const char* SFX_VOLUME_KEY = "SFXVolume";
 // A switch is on exactly when the stored value is 1.
 bool ReadSwitch(const char* key) {
     return Engine::PlayerPrefs::GetInt(key, 1) == 1;
+}
+
+// A stored volume; one outside 0 to 1 (a hand-edited or damaged file) is brought back into
+// range with a warning.
+float ReadVolume(const char* key) {
+    const float stored = Engine::PlayerPrefs::GetFloat(key, 1.0f);
+    const float volume = std::clamp(stored, 0.0f, 1.0f);
+    if (volume != stored)
+        Engine::Log::Warning(std::string("[SoundManager] the stored ") + key + " " +
+                             std::to_string(stored) + " is outside 0 to 1; using " +
+                             std::to_string(volume));
+    return volume;
 }
 
 }  // namespace
@@ -54,9 +68,9 @@ Engine::Task<void> SoundManager::StartUp() {
     IsOnMaster.SetValue(ReadSwitch(IS_ON_MASTER_KEY));
     IsOnBGM.SetValue(ReadSwitch(IS_ON_BGM_KEY));
     IsOnSFX.SetValue(ReadSwitch(IS_ON_SFX_KEY));
-    MasterVolume.SetValue(Engine::PlayerPrefs::GetFloat(MASTER_VOLUME_KEY, 1.0f));
-    BGMVolume.SetValue(Engine::PlayerPrefs::GetFloat(BGM_VOLUME_KEY, 1.0f));
-    SFXVolume.SetValue(Engine::PlayerPrefs::GetFloat(SFX_VOLUME_KEY, 1.0f));
+    MasterVolume.SetValue(ReadVolume(MASTER_VOLUME_KEY));
+    BGMVolume.SetValue(ReadVolume(BGM_VOLUME_KEY));
+    SFXVolume.SetValue(ReadVolume(SFX_VOLUME_KEY));
 
     EnableMasterChannel(IsOnMaster.Value());
     EnableBGMChannel(IsOnBGM.Value());

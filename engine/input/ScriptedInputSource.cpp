@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <sstream>
+
+#include "engine/AtomicFile.h"
 
 namespace Engine {
 
@@ -37,19 +39,31 @@ void ScriptedInputSource::Tap(double time, Vector2 position, int pointerId) {
     Up(time, position, pointerId);
 }
 
-void ScriptedInputSource::Drag(double time, Vector2 from, Vector2 to, double duration,
-                               int pointerId, double step) {
-    Down(time, from, pointerId);
+void ScriptedInputSource::AppendDrag(std::vector<PointerEvent>& out, double time, Vector2 from,
+                                     Vector2 to, double duration, int pointerId, double step) {
+    out.push_back({PointerEventKind::Down, from, pointerId, time});
     if (duration > 0.0 && step > 0.0) {
-        int steps = std::max(1, static_cast<int>(std::ceil(duration / step - 1e-9)));
+        const double wanted = std::ceil(duration / step - 1e-9);
+        const int steps =
+            static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(MAX_EVENTS)));
         for (int i = 1; i <= steps; ++i) {
-            double k = std::min(1.0, static_cast<double>(i) * step / duration);
-            Move(time + k * duration, Vector2::Lerp(from, to, static_cast<float>(k)), pointerId);
+            const double k =
+                i == steps ? 1.0 : std::min(1.0, static_cast<double>(i) * step / duration);
+            out.push_back({PointerEventKind::Move, Vector2::Lerp(from, to, static_cast<float>(k)),
+                           pointerId, time + k * duration});
         }
     } else {
-        Move(time, to, pointerId);
+        out.push_back({PointerEventKind::Move, to, pointerId, time});
     }
-    Up(time + std::max(0.0, duration), to, pointerId);
+    out.push_back({PointerEventKind::Up, to, pointerId, time + std::max(0.0, duration)});
+}
+
+void ScriptedInputSource::Drag(double time, Vector2 from, Vector2 to, double duration,
+                               int pointerId, double step) {
+    std::vector<PointerEvent> events;
+    AppendDrag(events, time, from, to, duration, pointerId, step);
+    for (const PointerEvent& e : events)
+        Add(e);
 }
 
 void ScriptedInputSource::Poll(double now, std::vector<PointerEvent>& out) {
@@ -80,10 +94,18 @@ bool IsWholeNumber(double v) {
     return std::floor(v) == v && std::fabs(v) < 1e6;
 }
 
+std::string Seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", value);
+    return text;
+}
+
 }  // namespace
 
 Result<ScriptedInputSource> ScriptedInputSource::Parse(std::string_view text) {
-    ScriptedInputSource source;
+    // Events are gathered in written order and sorted once, stably: inserting each in time
+    // order would cost the square of a long script written backwards.
+    std::vector<PointerEvent> events;
     std::istringstream lines{std::string(text)};
     std::string line;
     int lineNumber = 0;
@@ -104,6 +126,8 @@ Result<ScriptedInputSource> ScriptedInputSource::Parse(std::string_view text) {
         if (end == timeText.c_str() || *end != '\0' || !std::isfinite(time) || time < 0.0) {
             return fail("the time '" + timeText + "' is not a number of seconds >= 0");
         }
+        if (time > MAX_TIME)
+            return fail("the time '" + timeText + "' is later than " + Seconds(MAX_TIME));
         std::string kind;
         if (!(in >> kind))
             return fail("an event kind is missing after the time");
@@ -119,6 +143,16 @@ Result<ScriptedInputSource> ScriptedInputSource::Parse(std::string_view text) {
             pointer = static_cast<int>(n[index]);
             return true;
         };
+        auto positionsFit = [&](size_t count) {
+            for (size_t i = 0; i < count; ++i) {
+                if (std::fabs(n[i]) > MAX_COORDINATE)
+                    return false;
+            }
+            return true;
+        };
+        const std::string offScreen = "a position is farther than " +
+                                      std::to_string(static_cast<int>(MAX_COORDINATE)) +
+                                      " pixels from the screen";
         int pointer = 0;
         if (kind == "down" || kind == "move" || kind == "up" || kind == "tap") {
             if (n.size() != 2 && n.size() != 3) {
@@ -126,39 +160,50 @@ Result<ScriptedInputSource> ScriptedInputSource::Parse(std::string_view text) {
             }
             if (!pointerAt(2, pointer))
                 return fail("the pointer id must be a whole number >= 0");
+            if (!positionsFit(2))
+                return fail(offScreen);
             Vector2 p{static_cast<float>(n[0]), static_cast<float>(n[1])};
-            if (kind == "down")
-                source.Down(time, p, pointer);
+            if (kind == "down" || kind == "tap")
+                events.push_back({PointerEventKind::Down, p, pointer, time});
             if (kind == "move")
-                source.Move(time, p, pointer);
-            if (kind == "up")
-                source.Up(time, p, pointer);
-            if (kind == "tap")
-                source.Tap(time, p, pointer);
+                events.push_back({PointerEventKind::Move, p, pointer, time});
+            if (kind == "up" || kind == "tap")
+                events.push_back({PointerEventKind::Up, p, pointer, time});
         } else if (kind == "drag") {
             if (n.size() != 5 && n.size() != 6) {
                 return fail("'drag' needs x0 y0 x1 y1 seconds [pointer]");
             }
             if (n[4] < 0.0)
                 return fail("the drag's duration must be >= 0");
+            if (n[4] > MAX_DRAG_DURATION)
+                return fail("the drag's duration must be at most " + Seconds(MAX_DRAG_DURATION));
             if (!pointerAt(5, pointer))
                 return fail("the pointer id must be a whole number >= 0");
-            source.Drag(time, {static_cast<float>(n[0]), static_cast<float>(n[1])},
-                        {static_cast<float>(n[2]), static_cast<float>(n[3])}, n[4], pointer);
+            if (!positionsFit(4))
+                return fail(offScreen);
+            AppendDrag(events, time, {static_cast<float>(n[0]), static_cast<float>(n[1])},
+                       {static_cast<float>(n[2]), static_cast<float>(n[3])}, n[4], pointer,
+                       1.0 / 60.0);
         } else {
             return fail("unknown event kind '" + kind + "' (down, move, up, tap or drag)");
         }
+        if (events.size() > MAX_EVENTS)
+            return fail("the script holds more than " + std::to_string(MAX_EVENTS) + " events");
     }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const PointerEvent& a, const PointerEvent& b) { return a.time < b.time; });
+    ScriptedInputSource source;
+    source._events = std::move(events);
     return source;
 }
 
 Result<ScriptedInputSource> ScriptedInputSource::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return Result<ScriptedInputSource>::Fail("cannot read input script " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto parsed = Parse(text.str());
+    // A folder opens as a stream that reads nothing; the file reader names it as an error.
+    auto text = AtomicFile::Read(path);
+    if (!text)
+        return Result<ScriptedInputSource>::Fail("cannot read input script " + path + ": " +
+                                                 text.Error());
+    auto parsed = Parse(*text);
     if (!parsed)
         return Result<ScriptedInputSource>::Fail(path + ": " + parsed.Error());
     return parsed;

@@ -10,6 +10,7 @@
 //   1.00 tap  540 960          # down and up at the same time: a click
 //   2.00 drag 540 200 540 900 0.5   # down, moves every 1/60 s for 0.5 s, then up
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +22,20 @@ namespace Engine {
 
 class ScriptedInputSource final : public IInputSource {
 public:
+    /// What a script file may ask for; beyond these a line is refused, so no script can make
+    /// the source grow or wait without bound. Times in seconds, positions in pixels.
+    static constexpr double MAX_TIME = 24.0 * 60.0 * 60.0;
+    static constexpr double MAX_DRAG_DURATION = 10.0 * 60.0;
+    static constexpr double MAX_COORDINATE = 100000.0;
+    static constexpr std::size_t MAX_EVENTS = 1000000;
+
     ScriptedInputSource() = default;
     explicit ScriptedInputSource(std::vector<PointerEvent> events);
 
-    /// Parses the text format above; an error names the line and what is wrong with it.
+    /// Parses the text format above; an error names the line and what is wrong with it,
+    /// including a value beyond the limits above.
     static Result<ScriptedInputSource> Parse(std::string_view text);
-    /// Reads and parses a file; an error names the file.
+    /// Reads and parses a file; an error names the file (a folder is an error too).
     static Result<ScriptedInputSource> Load(const std::string& path);
 
     void Add(PointerEvent event);
@@ -46,6 +55,10 @@ public:
     size_t Delivered() const { return _next; }
 
 private:
+    /// Appends a drag's events in time order (at most MAX_EVENTS moves).
+    static void AppendDrag(std::vector<PointerEvent>& out, double time, Vector2 from, Vector2 to,
+                           double duration, int pointerId, double step);
+
     std::vector<PointerEvent> _events;  // sorted by time, stable
     size_t _next = 0;
 };

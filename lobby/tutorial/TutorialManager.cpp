@@ -1,5 +1,6 @@
 #include "lobby/tutorial/TutorialManager.h"
 
+#include <limits>
 #include <string>
 
 #include "core/data/GetData.h"
@@ -50,8 +51,12 @@ void TutorialManager::ModifyNextTutorialData(std::int32_t tutorialGroupId) {
         "tutorial_" + std::to_string(tutorialGroupId) + "_clear");
 
     SaveManager* save = ManagerHub::Save();
-    // The next group is always the following number; a gap ends the tutorial.
-    if (auto next = GetFirstTutorial(tutorialGroupId + 1)) {
+    // The next group is always the following number; a gap ends the tutorial, and so does the
+    // largest number a (damaged) save can name.
+    auto next = tutorialGroupId < std::numeric_limits<std::int32_t>::max()
+                    ? GetFirstTutorial(tutorialGroupId + 1)
+                    : std::nullopt;
+    if (next) {
         _currentTutorialGroup = next->TutorialGroup;
         _currentTutorialId = next->ID;
         if (save != nullptr)

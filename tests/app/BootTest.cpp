@@ -116,6 +116,8 @@ TEST(Boot, ABootThatCannotGoOnEndsTheRunWithAnErrorNamingWhy) {
         {"ProjectDataBase.json", "{ \"ResolutionWidth\": \"wide\" }", "ResolutionWidth"},
         {"StartUp.json", "{ \"nextSceneName\": \"NoSuchScene\" }",
          "'NoSuchScene', which is no scene of the game"},
+        {"SystemDataSO.json", "{ \"TileGap\": 1e400 }",
+         "field 'TileGap': the number 1e400 is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logged);
@@ -129,6 +131,74 @@ TEST(Boot, ABootThatCannotGoOnEndsTheRunWithAnErrorNamingWhy) {
         EXPECT_NE(p.stderrText.find(c.logged), std::string::npos) << p.stderrText;
         EXPECT_EQ(p.stderrText.find("entered"), std::string::npos) << "no scene was entered";
     }
+}
+
+TEST(Boot, AMissingTableStopsTheBootNamingIt) {
+    for (bool folderInItsPlace : {false, true}) {
+        SCOPED_TRACE(folderInItsPlace ? "a folder StageData.bytes" : "no StageData.bytes");
+        GameCopy game;
+        const auto table = game.data / "sheets" / "StageData.bytes";
+        std::filesystem::remove(table);
+        if (folderInItsPlace)
+            std::filesystem::create_directories(table / "inside");
+        EngineTest::TempFolder dataDir;
+        Process p({"--headless", "--frames", "300", "--data-dir", dataDir.Path().string()}, {}, {},
+                  game.exe.string());
+        ASSERT_TRUE(p.Wait(std::chrono::seconds(60)));
+        EXPECT_EQ(p.exitCode, 1) << p.stderrText;
+        EXPECT_NE(p.stderrText.find("the sheet tables StageData are missing"), std::string::npos)
+            << p.stderrText;
+        EXPECT_EQ(p.stderrText.find("entered"), std::string::npos) << "no scene was entered";
+    }
+}
+
+// A first boot's save, with the tutorial cleared so that every save point writes.
+void WriteClearedSave(const std::filesystem::path& dataDir) {
+    EngineTest::TempFolder first;
+    {
+        Process p = Boot(first.Path());
+        ASSERT_TRUE(p.Wait(std::chrono::seconds(60)));
+        ASSERT_EQ(p.exitCode, 0) << p.stderrText;
+    }
+    nlohmann::ordered_json save;
+    std::ifstream(first / "userdata.json") >> save;
+    save["IsClearTutorial"] = true;
+    save["CurrentTutorialGroup"] = 4;
+    std::ofstream(dataDir / "userdata.json") << save.dump(2);
+}
+
+TEST(Boot, TheStartRemovesTheTemporaryFilesAKilledSaveLeft) {
+    EngineTest::TempFolder dataDir;
+    WriteClearedSave(dataDir.Path());
+    const auto stale = dataDir / ".userdata.json.tmp.2147483646.0";
+    const auto unrelated = dataDir / "notes.tmp";
+    std::ofstream(stale) << std::string(1 << 20, '{');
+    std::ofstream(unrelated) << "mine";
+    Process p = Boot(dataDir.Path());
+    ASSERT_TRUE(p.Wait(std::chrono::seconds(60)));
+    EXPECT_EQ(p.exitCode, 0) << p.stderrText;
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(unrelated));
+    EXPECT_NE(p.stderrText.find(stale.string() + "', left by a write that was interrupted"),
+              std::string::npos)
+        << p.stderrText;
+}
+
+TEST(Boot, AQuitSaveThatFailsEndsTheRunWithAnError) {
+    EngineTest::TempFolder dataDir;
+    WriteClearedSave(dataDir.Path());
+    Process p({"--headless", "--data-dir", dataDir.Path().string(), "--verbose"});
+    ASSERT_TRUE(p.WaitForStderr("유저 데이터 로드 성공", std::chrono::seconds(30))) << p.stderrText;
+    // A folder where the file was: the quit save cannot replace it.
+    std::filesystem::remove(dataDir / "userdata.json");
+    std::filesystem::create_directories(dataDir / "userdata.json" / "inside");
+    ASSERT_EQ(kill(p.pid, SIGTERM), 0);
+    ASSERT_TRUE(p.Wait(std::chrono::seconds(30)));
+    EXPECT_EQ(p.exitCode, 1) << p.stderrText;
+    EXPECT_NE(p.stderrText.find("the quit save failed; this run's progress is lost"),
+              std::string::npos)
+        << p.stderrText;
+    EXPECT_NE(p.stderrText.find("the progress of this run could not be saved"), std::string::npos);
 }
 
 }  // namespace

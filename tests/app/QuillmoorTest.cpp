@@ -45,6 +45,7 @@ TEST(Quillmoor, CommandLineErrorsExitWithUsageHint) {
         {{"--data-dir"}, 2, "--data-dir needs a path"},
         {{"--script", missing}, 2, "cannot read the input script"},
         {{"--script", badScript}, 2, "line 2"},
+        {{"--script", folder.Path().string()}, 2, "Is a directory"},  // no empty script
         {{"--screenshot"}, 2, "--screenshot needs a path"},
         {{"--screenshot", "out.png"}, 2, "--screenshot needs --frames N"},
         {{"--fly"}, 2, "unknown option '--fly'"},

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Log.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -153,6 +154,49 @@ TEST(AtomicFileKill, AKilledWriterLeavesEitherTheOldOrTheNewContent) {
         sawNewContent = sawNewContent || *content != initial;
     }
     EXPECT_TRUE(sawNewContent);
+    // Whatever temporary files the killed writers left, the next start removes them all.
+    AtomicFile::RemoveStaleTemporaries(path);
+    EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"userdata.json"});
+}
+
+TEST_F(AtomicFileFaults, StaleTemporaryFilesAreRemovedByTheirExactNameOnly) {
+    const auto path = folder / "userdata.json";
+    ASSERT_TRUE(AtomicFile::Write(path, "{}").Ok());
+    const std::string gone = "2147483646";  // no process has this pid
+    const std::string self = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());  // a live writer
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".userdata.json.tmp." + gone + ".0", true},
+        {".userdata.json.tmp." + gone + ".17", true},
+        {".userdata.json.tmp." + self + ".3", false},
+        {".userdata.json.tmp." + parent + ".0", false},
+        {".userdata.json.tmp." + gone + ".x", false},
+        {".userdata.json.tmp." + gone, false},
+        {"userdata.json.tmp." + gone + ".0", false},
+        {".playerprefs.json.tmp." + gone + ".0", false},
+        {".userdata.json.tmp." + gone + ".0.bak", false},
+        {"userdata.json.corrupt-20260101T000000Z", false},
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(AtomicFile::Write(folder / c.name, "partial").Ok());
+    const auto folderNamedLikeOne = folder / (".userdata.json.tmp." + gone + ".9");
+    std::filesystem::create_directory(folderNamedLikeOne);
+
+    Engine::Log::Capture capture;
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(path), 2);
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::filesystem::exists(folder / c.name), !c.removed) << c.name;
+        EXPECT_EQ(capture.Contains("'" + (folder / c.name).string() + "'", Engine::LogLevel::Info),
+                  c.removed)
+            << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folderNamedLikeOne));
+    EXPECT_EQ(*AtomicFile::Read(path), "{}");
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder / "missing" / "userdata.json"), 0);
 }
 
 }  // namespace

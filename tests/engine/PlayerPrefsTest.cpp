@@ -94,6 +94,8 @@ TEST_F(PlayerPrefsTest, ACorruptFileIsKeptAsideAndTheDefaultsApply) {
         "{\"IsOnMaster\": true}",  // a type the store never writes
         "{\"Big\": 99999999999}",  // beyond int
         "\xff\xfe garbage",
+        "{\"MasterVolume\": 1e400}",  // beyond a double
+        "{\"Deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
@@ -152,6 +154,37 @@ TEST_F(PlayerPrefsTest, ANonFiniteFloatIsRefused) {
     PlayerPrefs::Reset();
     ASSERT_TRUE(PlayerPrefs::Load(file).Ok());
     EXPECT_EQ(PlayerPrefs::GetFloat("SFXVolume"), 0.5f);
+}
+
+TEST_F(PlayerPrefsTest, ANumberBeyondAFloatIsDroppedWithAWarningAndTheOtherKeysStay) {
+    struct Case {
+        const char* number;
+    };
+    for (const Case& c : {Case{"1e39"}, Case{"-3.5e38"}, Case{"1.7976931348623157e308"}}) {
+        SCOPED_TRACE(c.number);
+        WriteRaw(std::string(R"({"IsOnMaster": 0, "MasterVolume": )") + c.number +
+                 R"(, "BGMVolume": 0.25})");
+        Engine::Log::Capture capture;
+        ASSERT_TRUE(PlayerPrefs::Load(file).Ok());
+        EXPECT_TRUE(capture.Contains("'MasterVolume'", Engine::LogLevel::Warning));
+        EXPECT_FALSE(PlayerPrefs::HasKey("MasterVolume"));
+        EXPECT_EQ(PlayerPrefs::GetFloat("MasterVolume", 1.0f), 1.0f);
+        EXPECT_EQ(PlayerPrefs::GetInt("IsOnMaster", 1), 0);
+        EXPECT_EQ(PlayerPrefs::GetFloat("BGMVolume", 1.0f), 0.25f);
+        EXPECT_TRUE(std::filesystem::exists(file)) << "the file itself is not corrupt";
+    }
+}
+
+TEST_F(PlayerPrefsTest, LoadingRemovesTheTemporaryFilesOfAnInterruptedSave) {
+    WriteRaw(R"({"IsOnBGM": 0})");
+    // What a save killed before its rename leaves: its writer (a pid no process has) is gone.
+    const auto stale = folder / ".playerprefs.json.tmp.2147483646.0";
+    std::ofstream(stale) << R"({"IsOnBGM": 1)";
+    Engine::Log::Capture capture;
+    ASSERT_TRUE(PlayerPrefs::Load(file).Ok());
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(capture.Contains(stale.string(), Engine::LogLevel::Info));
+    EXPECT_EQ(PlayerPrefs::GetInt("IsOnBGM", 1), 0);
 }
 
 TEST_F(PlayerPrefsTest, ThreadsMaySetAndSaveAtOnce) {

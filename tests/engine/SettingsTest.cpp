@@ -109,6 +109,14 @@ TEST(Settings, WrongTypesAndUnknownEnumTextNameTheFileAndField) {
         {R"({"scenes": [{"sceneName": 3}]})", "'scenes[0].sceneName'", "expected text"},
         {R"({"ids": [1, "two"]})", "'ids[1]'", "expected an integer"},
         {R"({"adUnits": {"banner": false}})", "'adUnits.banner'", "expected text"},
+        // Numbers beyond a double fail while the text is read, beyond a float at the field.
+        {R"({"referenceWidth": 1e400})", "'referenceWidth'", "the number 1e400 is out of range"},
+        {R"({"targetFrameRate": -1e400})", "'targetFrameRate'",
+         "the number -1e400 is out of range"},
+        {R"({"referenceWidth": 1e39})", "'referenceWidth'", "the number 1e+39 is out of range"},
+        {R"({"scenes": [{"sceneName": "A"}, {"sceneName": 2e999}]})", "'scenes[1].sceneName'",
+         "out of range"},
+        {R"({"ids": [1, 2, 3e400]})", "'ids[2]'", "out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

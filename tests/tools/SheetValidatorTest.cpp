@@ -51,6 +51,15 @@ TEST_F(SheetValidatorTest, FindsWhatTheReaderWouldGetWrong) {
         {"StageData", R"([{"ID":1,"StageNumber":null}])",
          "column 'StageNumber': expected a value, found null"},
         {"StageData", R"([{"ID":1,"StageNumber":4294967296}])", "does not fit in 32 bits"},
+        // Beyond what the game computes with: its sums would overflow.
+        {"StageData", R"([{"ID":2,"WaveGroupId":2147483647}])",
+         "StageData.json: row 1 (ID 2), column 'WaveGroupId': the integer 2147483647 is outside "
+         "-1000000000 to 1000000000"},
+        {"StageData", R"([{"ID":1,"WaveGroupId":1000000000},{"ID":2,"WaveGroupId":-1000000000}])",
+         ""},
+        {"StageData", R"([{"ID":-1000000001}])", "column 'ID': the integer -1000000001 is outside"},
+        {"CharacterData", R"([{"ID":1,"DroupSummonCost":"{1, 2000000000}"}])",
+         "column 'DroupSummonCost': the integer 2000000000 is outside"},
         {"StageData", R"([{"ID":1,"MonsterHP":1e39}])", "is out of the range of a float"},
         {"CharacterData", R"([{"ID":1,"ShowUI":1}])",
          "column 'ShowUI': expected true or false, found an integer"},

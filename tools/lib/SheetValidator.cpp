@@ -84,6 +84,16 @@ bool FitsInt32(const Json& v) {
     return false;
 }
 
+// An integer the game can compute with (within MAX_INT_CELL), else why not.
+std::string CheckIntRange(std::int64_t value, const std::string& text) {
+    if (value >= -Tamsel::DataControl::MAX_INT_CELL && value <= Tamsel::DataControl::MAX_INT_CELL)
+        return "";
+    return "the integer " + text + " is outside -" +
+           std::to_string(Tamsel::DataControl::MAX_INT_CELL) + " to " +
+           std::to_string(Tamsel::DataControl::MAX_INT_CELL) +
+           ", beyond what the game computes with";
+}
+
 std::string CheckEnumValue(const EnumInfo& info, const Json& value) {
     if (value.is_number_integer()) {
         if (FitsInt32(value) && info.Contains(static_cast<std::int32_t>(value.get<std::int64_t>())))
@@ -115,7 +125,7 @@ std::string CheckScalar(const ColumnInfo& column, const Json& value, bool nullAl
                 return std::string("expected an integer, found ") + Describe(value);
             if (!FitsInt32(value))
                 return "the integer " + value.dump() + " does not fit in 32 bits";
-            return "";
+            return CheckIntRange(value.get<std::int64_t>(), value.dump());
         case CellElement::Float:
         case CellElement::Double: {
             if (!value.is_number())
@@ -175,7 +185,7 @@ std::string CheckBraceElement(const ColumnInfo& column, std::string_view e) {
             auto [ptr, ec] = std::from_chars(e.data(), e.data() + e.size(), v);
             if (ec != std::errc() || ptr != e.data() + e.size())
                 return quoted + " does not fit in 32 bits";
-            return "";
+            return CheckIntRange(v, std::string(e));
         }
         case CellElement::Float:
         case CellElement::Double: {
@@ -317,6 +327,11 @@ std::vector<SheetProblem> SheetValidator::ValidateTable(std::string_view name,
                    (!idIt->is_number_integer() || !FitsInt32(*idIt))) {
             add("ID",
                 std::string("expected a 32-bit integer ID, found ") + std::string(Describe(*idIt)));
+        } else if (std::string range = info->KeyType == Tamsel::DataControl::RowKeyType::Int
+                                           ? CheckIntRange(idIt->get<std::int64_t>(), id)
+                                           : "";
+                   !range.empty()) {
+            add("ID", range);
         } else if (auto [it, added] = firstRowOfId.emplace(id, rowNumber); !added) {
             add("ID", "duplicate ID " + id + std::string(" (first in row ") +
                           std::to_string(it->second) + ")");

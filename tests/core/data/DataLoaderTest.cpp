@@ -122,6 +122,10 @@ TEST_F(DataLoaderTest, AParseProblemStopsLoadingAndNamesTheTable) {
         {R"({"ID":1})", "the table is not a JSON array"},
         {R"([{"ID":1},)", "invalid JSON"},
         {R"([7])", "row 1: expected a row object, got an integer"},
+        {R"([{"ID":1,"MonsterHP":1e39}])",
+         "row 1, column 'MonsterHP': the number 1e39 is out of the range of a float"},
+        {R"([{"ID":1,"MonsterHP":"-4e38"}])", "column 'MonsterHP': expected a number"},
+        {R"([{"ID":1,"MonsterHP":1e400}])", "invalid JSON"},
     };
     for (const Case& c : cases) {
         SetUp();

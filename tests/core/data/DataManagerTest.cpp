@@ -77,6 +77,79 @@ TEST_F(DataManagerTest, EachStageStartsAtTheWaveTheIndexFormulaGives) {
     EXPECT_EQ(capture.Count("stage 77 is not indexed"), 2);
 }
 
+TEST_F(DataManagerTest, AStageWhoseFirstWaveIdDoesNotFitIsLoggedAndSkipped) {
+    // A hand-packed table: the second stage's first wave would be 2147483647 + 3 - 1.
+    LoadTables(With({{"StageData", R"([{"ID": 1, "WaveGroupId": 1},
+                                       {"ID": 2, "WaveGroupId": 2147483647},
+                                       {"ID": 4, "WaveGroupId": 2}])"},
+                     {"WaveData", R"([{"ID": 1, "GroupId": 1}, {"ID": 2, "GroupId": 1},
+                                      {"ID": 3, "GroupId": 1}, {"ID": 4, "GroupId": 2}])"}}));
+    DataManager* data = Standalone();
+    Engine::Log::Capture capture;
+    data->BuildStageIndex();
+    EXPECT_TRUE(capture.Contains("stage 2: its first wave id (2147483649) does not fit",
+                                 Engine::LogLevel::Error));
+    EXPECT_EQ(data->GetStartWaveId(1), 1);
+    EXPECT_EQ(data->GetStartWaveId(4), 2 + 3 - 2);
+    EXPECT_EQ(WaveIds(data->GetWaveData(4)), (Ids{4}));
+    EXPECT_EQ(data->GetStartWaveId(2), 0);
+    EXPECT_TRUE(capture.Contains("stage 2 is not indexed", Engine::LogLevel::Error));
+}
+
+TEST_F(DataManagerTest, AGrowthRecordWalksTheLevelRowsNotTheSavedCount) {
+    MountAndBoot();
+    ASSERT_FALSE(HasFatalFailure());
+    DataManager* data = Data();
+    // Levels set during the run (not read from the file, which is clamped): the record of a
+    // level beyond the table is that of its highest row, at once.
+    auto growth = Save()->HasChars().Value()->Get(1002);
+    ASSERT_NE(growth, nullptr);
+    growth->Level = 2147483647;
+    const auto* record = data->GetCharGrowthStat(1002);
+    ASSERT_NE(record, nullptr);
+    EXPECT_FLOAT_EQ(record->AtkSpeedPercent, 0.25f);
+    EXPECT_FLOAT_EQ(record->CriRatePercent, 0.05f);
+    EXPECT_EQ(record->AddSkills, Ids{}) << "no row describes that level";
+}
+
+TEST_F(DataManagerTest, AMissingTableStopsTheStartUpNamingIt) {
+    struct Case {
+        const char* what;
+        bool folder;  // a folder in the table's place, which does not load as a table
+    };
+    for (const Case& c :
+         {Case{"no StageData.bytes", false}, Case{"a folder StageData.bytes", true}}) {
+        SCOPED_TRACE(c.what);
+        Engine::Assets local;
+        const auto sheets = folder.Path() / c.what / "sheets";
+        std::filesystem::create_directories(sheets);
+        for (const auto& row : Tamsel::DataControl::RowRegistry::Default().All()) {
+            if (row.Name == "StageData")
+                continue;
+            const auto bytes = TablesTest::Pack("[]");
+            ASSERT_TRUE(Engine::AtomicFile::Write(sheets / (row.Name + ".bytes"),
+                                                  std::string(bytes.begin(), bytes.end())));
+        }
+        if (c.folder)
+            std::filesystem::create_directories(sheets / "StageData.bytes");
+        ASSERT_TRUE(Tamsel::DataControl::DataLoader::MountTables(local, sheets));
+        ASSERT_TRUE(
+            local.RegisterAsset<SystemDataSO>(DataManager::SYSTEM_DATA_KEY, SystemDataSO{}));
+
+        auto* data = Engine::GameObject::Create(c.what)->AddComponent<DataManager>(local);
+        Engine::Log::Capture capture;
+        Engine::Task<void> start = data->StartUp();
+        for (int i = 0; i < 20 && !start.IsDone(); ++i)
+            loop.Tick();
+        ASSERT_TRUE(start.IsDone());
+        EXPECT_TRUE(start.IsFaulted());
+        EXPECT_TRUE(
+            capture.Contains("the sheet tables StageData are missing", Engine::LogLevel::Error));
+        Engine::Object::DestroyImmediate(data->gameObject());
+        Tamsel::DataControl::RowRegistry::Default().ClearAll();
+    }
+}
+
 TEST_F(DataManagerTest, LevelLookUpsFollowTableOrderAndTheLastRowGivesTheMaxLevel) {
     LoadTables(GameDataTest::DefaultTables());
     DataManager* data = Standalone();
@@ -301,6 +374,13 @@ TEST_F(DataManagerTest, SummonPriceFollowsTheCommonSettings) {
     DataManager* data = Standalone();
     EXPECT_EQ(data->GetSummonPrice(0), 100);
     EXPECT_EQ(data->GetSummonPrice(3), 190);
+
+    // A price beyond 32 bits stops at the largest instead of wrapping.
+    LoadTables(With({{"CommonData", R"([{"ID": "Default_Summon_Slope", "Float": 30},
+                                        {"ID": "Default_Summon_Multiplier", "Int": 1000},
+                                        {"ID": "Default_Summon_Gold", "Int": 100}])"}}));
+    EXPECT_EQ(data->GetSummonPrice(10), 2147483647);
+    EXPECT_EQ(data->GetSummonPrice(1), 1100);
 }
 
 }  // namespace

@@ -164,14 +164,19 @@ protected:
     std::filesystem::path PersistDir() const { return folder.Path() / "persist"; }
     std::filesystem::path UserDataFile() const { return PersistDir() / "userdata.json"; }
 
-    // Packs the tables into <temp>/game/sheets and the settings into <temp>/game/settings, and
-    // mounts both in the test's catalogue (once per test).
+    // Packs the tables (every other table of the game empty) into <temp>/game/sheets and the
+    // settings into <temp>/game/settings, and mounts both in the test's catalogue (once per
+    // test).
     void MountGameData(const Tables& tables = DefaultTables()) {
         const auto sheets = folder.Path() / "game" / "sheets";
         const auto settings = folder.Path() / "game" / "settings";
         std::filesystem::create_directories(sheets);
         std::filesystem::create_directories(settings);
-        for (const auto& [name, json] : tables) {
+        // The game ships every table; those a test does not give are there, empty.
+        Tables all = tables;
+        for (const auto& row : Tamsel::DataControl::RowRegistry::Default().All())
+            all.emplace(row.Name, "[]");
+        for (const auto& [name, json] : all) {
             const auto bytes = TablesTest::Pack(json);
             ASSERT_TRUE(Engine::AtomicFile::Write(
                 sheets / (name + ".bytes"),

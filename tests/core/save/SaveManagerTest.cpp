@@ -39,7 +39,40 @@ std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& folder
     return found;
 }
 
+const std::string& DeepSave() {
+    static const std::string text = R"({"Gold": 10, "FromANewerVersion": )" +
+                                    std::string(100000, '[') + std::string(100000, ']') + "}";
+    return text;
+}
+
 class SaveManagerTest : public GameDataTest::GameDataFixture {};
+
+TEST(UserData, AnUnreadableTextIsNamedForWhatIsWrongWithIt) {
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"Gold": 1e400})", "field 'Gold': the number 1e400 is out of range"},
+        {R"({"HasCharDic": {"1001": {"Level": -1e999}}})",
+         "field 'HasCharDic.1001.Level': the number -1e999 is out of range"},
+        {R"({"Gold": 4294967296})", "\"Gold\" is out of range"},
+        {R"({"Gold": 10, )", "the text is not JSON"},
+        {DeepSave(), "the text nests deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        auto parsed = UserData::FromJsonText(c.text, UserData());
+        ASSERT_FALSE(parsed);
+        EXPECT_NE(parsed.Error().find(c.reason), std::string::npos) << parsed.Error();
+    }
+    // Unknown keys as deep as a newer version may write are kept.
+    const std::string nested =
+        std::string(R"({"Later": )") + std::string(60, '[') + "1" + std::string(60, ']') + "}";
+    auto kept = UserData::FromJsonText(nested, UserData());
+    ASSERT_TRUE(kept) << kept.Error();
+    EXPECT_NE(kept->ToJsonText().find("\"Later\""), std::string::npos);
+}
 
 TEST_F(SaveManagerTest, AFreshInstallWritesTheNewUserFileAtOnce) {
     MountAndBoot();
@@ -177,6 +210,9 @@ TEST_F(SaveManagerTest, AFileThatCannotBeReadIsKeptAsideAndThePlayerStartsAnew) 
         {"a fraction for a level", R"({"HasSkillDic": {"2001": {"Level": 1.5}}})"},
         {"a list of text for the deck", R"({"EquipDeckIds": ["a"]})"},
         {"a folder in the file's place", nullptr},
+        {"a number beyond a double", R"({"Gold": 1e400})"},
+        // 200 KB that would overflow the stack when its unknown key is copied.
+        {"an unknown key nested 100000 levels deep", DeepSave().c_str()},
     };
     MountGameData();
     bool first = true;
@@ -233,6 +269,99 @@ TEST_F(SaveManagerTest, AFailedWriteIsReportedAndTheValuesInMemoryStay) {
     Engine::AtomicFile::SetFaultHookForTesting(nullptr);
     ASSERT_TRUE(save->SaveUserData());
     EXPECT_NE(ReadFile(UserDataFile()).find("\"Gold\": 777"), std::string::npos);
+}
+
+TEST_F(SaveManagerTest, ValuesBeyondTheGamesRangesAreClampedWithALogLine) {
+    // 1001 has level rows up to 3, 1002 up to 2, 2001 up to 2; 2002 and 2003 have none.
+    std::filesystem::create_directories(PersistDir());
+    ASSERT_TRUE(Engine::AtomicFile::Write(UserDataFile(), R"({
+        "Gold": -5, "Dia": -2147483648, "IsClearTutorial": true,
+        "HasCharDic": {"1001": {"Level": 2147483647, "Piece": -3}, "1002": {"Level": -2, "Piece": 4}},
+        "HasSkillDic": {"2001": {"Level": 100000000, "Piece": 2147483647}, "2002": {"Level": 5},
+                        "2003": {"Level": 1}}
+    })"));
+    Engine::Log::Capture capture;
+    MountAndBoot();
+    ASSERT_FALSE(HasFatalFailure());
+    SaveManager* save = Save();
+    EXPECT_TRUE(KeptAside(PersistDir()).empty()) << "a file the game can use is not refused";
+    EXPECT_EQ(save->Gold().Value(), 0);
+    EXPECT_EQ(save->Dia().Value(), 0);
+    struct Expected {
+        bool character;
+        std::int32_t id, level, piece;
+        const char* logged;  // the warning, or null when nothing changed
+    };
+    const Expected expected[] = {
+        {true, 1001, 3, 0, "\"HasCharDic.1001.Level\" 2147483647 is outside 0 to 3; using 3"},
+        {true, 1002, 0, 4, "\"HasCharDic.1002.Level\" -2 is outside 0 to 2; using 0"},
+        {false, 2001, 2, 2147483647, "\"HasSkillDic.2001.Level\" 100000000 is outside 0 to 2"},
+        {false, 2002, 1, 0, "\"HasSkillDic.2002.Level\" 5 is outside 0 to 1; using 1"},
+        {false, 2003, 1, 0, nullptr},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.id);
+        auto growth = (e.character ? save->HasChars() : save->HasSkills()).Value()->Get(e.id);
+        ASSERT_NE(growth, nullptr);
+        EXPECT_EQ(growth->Level, e.level);
+        EXPECT_EQ(growth->Piece, e.piece);
+        if (e.logged != nullptr) {
+            EXPECT_TRUE(capture.Contains(e.logged, Engine::LogLevel::Warning));
+        }
+    }
+    EXPECT_TRUE(
+        capture.Contains("\"HasCharDic.1001.Piece\" -3 is outside", Engine::LogLevel::Warning));
+    EXPECT_TRUE(capture.Contains("\"Gold\" -5 is outside", Engine::LogLevel::Warning));
+    // The hero's records are those of its highest level.
+    const auto* growth = Data()->GetCharGrowthStat(1001);
+    ASSERT_NE(growth, nullptr);
+    EXPECT_EQ(growth->AddSkills, (std::vector<std::int32_t>{9003}));
+}
+
+TEST_F(SaveManagerTest, PiecesStopAtTheLargestCountTheFileCanHold) {
+    MountAndBoot();
+    SaveManager* save = Save();
+    ASSERT_TRUE(save->AddCharacter(1001, 2147483000));
+    ASSERT_TRUE(save->AddCharacter(1001, 2147483000));
+    EXPECT_EQ(save->HasChars().Value()->Get(1001)->Piece, 2147483647);
+    ASSERT_TRUE(save->AddSkill(2001, -2147483647));
+    ASSERT_TRUE(save->AddSkill(2001, -2147483647));
+    EXPECT_EQ(save->HasSkills().Value()->Get(2001)->Piece, -2147483647 - 1);
+}
+
+TEST_F(SaveManagerTest, AFailedQuitSaveIsReportedAsLostProgress) {
+    MountAndBoot();
+    SaveManager* save = Save();
+    save->IsClearTutorial().SetValue(true);
+    EXPECT_FALSE(SaveManager::QuitSaveFailed());
+    Engine::AtomicFile::SetFaultHookForTesting(
+        [](auto step) { return step != Engine::AtomicFile::Step::Rename; });
+    Engine::Log::Capture capture;
+    GameLifeManager::InvokeQuitCallback();
+    EXPECT_TRUE(SaveManager::QuitSaveFailed());
+    EXPECT_TRUE(capture.Contains("the quit save failed; this run's progress is lost",
+                                 Engine::LogLevel::Error));
+
+    // A new run starts without the old run's failure.
+    Engine::AtomicFile::SetFaultHookForTesting(nullptr);
+    Restart();
+    EXPECT_FALSE(SaveManager::QuitSaveFailed());
+    GameLifeManager::InvokeQuitCallback();
+    EXPECT_FALSE(SaveManager::QuitSaveFailed());
+}
+
+TEST_F(SaveManagerTest, TheStartRemovesTheTemporaryFilesOfAnInterruptedWrite) {
+    std::filesystem::create_directories(PersistDir());
+    const auto stale = PersistDir() / ".userdata.json.tmp.2147483646.4";
+    const auto other = PersistDir() / ".userdata.json.tmp.notmine";
+    ASSERT_TRUE(Engine::AtomicFile::Write(stale, std::string(100000, 'x')));
+    ASSERT_TRUE(Engine::AtomicFile::Write(other, "kept"));
+    Engine::Log::Capture capture;
+    MountAndBoot();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_TRUE(capture.Contains(stale.string(), Engine::LogLevel::Info));
+    EXPECT_EQ(ReadFile(UserDataFile()), Golden());
 }
 
 TEST_F(SaveManagerTest, DrawsGrantPiecesAndOwnershipAndSayWhenTheyGrantNothing) {

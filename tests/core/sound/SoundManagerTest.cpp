@@ -13,6 +13,7 @@
 #include "core/system/GameLifeManager.h"
 #include "core/system/ManagerHub.h"
 #include "engine/Assets.h"
+#include "engine/AtomicFile.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -169,6 +170,34 @@ TEST_F(SoundManagerTest, GoingToTheBackgroundStoresTheSettingsInTheFile) {
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("IsOnSFX", -1), 1);
     EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("MasterVolume", -1.0f), 0.4f);
     GameLifeManager::ResetForTesting();
+}
+
+TEST_F(SoundManagerTest, AStoredVolumeOutsideZeroToOneIsClampedWithAWarning) {
+    struct Case {
+        const char* text;  // the preferences file
+        float master, bgm, sfx;
+        bool clamped;
+    };
+    const Case cases[] = {
+        // Beyond a float: the preferences drop it as they load, and the default applies.
+        {R"({"IsOnMaster": 0, "MasterVolume": 1e39})", 1.0f, 1.0f, 1.0f, false},
+        {R"({"MasterVolume": 7.5, "BGMVolume": -0.5, "SFXVolume": 0.25})", 1.0f, 0.0f, 0.25f, true},
+        {R"({"SFXVolume": 3.4e38})", 1.0f, 1.0f, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        AudioBackend::Main().Clear();
+        ASSERT_TRUE(Engine::AtomicFile::Write(folder / "playerprefs.json", c.text));
+        Engine::PlayerPrefs::Reset();
+        ASSERT_TRUE(Engine::PlayerPrefs::Load(folder / "playerprefs.json"));
+        Engine::Log::Capture capture;
+        SoundManager* sound = StartSoundManager();
+        EXPECT_EQ(sound->MasterVolume.Value(), c.master);
+        EXPECT_EQ(sound->BGMVolume.Value(), c.bgm);
+        EXPECT_EQ(sound->SFXVolume.Value(), c.sfx);
+        EXPECT_EQ(capture.Contains("is outside 0 to 1", Engine::LogLevel::Warning), c.clamped);
+        Engine::Object::DestroyImmediate(sound->gameObject());
+    }
 }
 
 TEST_F(SoundManagerTest, ASwitchOffAndOnAgainRestoresTheChannelsVolume) {

@@ -89,7 +89,50 @@ TEST(ScriptedInputSource, LoadsAFileAndNamesAMissingOne) {
     auto missing = ScriptedInputSource::Load((dir / "none.txt").string());
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.Error().find("none.txt"), std::string::npos);
+
+    // A folder opens as a stream that reads nothing; it is no empty script.
+    std::filesystem::create_directories(dir / "scripts");
+    auto folder = ScriptedInputSource::Load((dir / "scripts").string());
+    ASSERT_FALSE(folder);
+    EXPECT_NE(folder.Error().find("scripts"), std::string::npos) << folder.Error();
     std::filesystem::remove_all(dir);
+}
+
+TEST(ScriptedInputSource, ValuesBeyondTheLimitsAreRefusedWithTheirLine) {
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0 drag 0 0 1 1 1000000", "line 1: the drag's duration must be at most 600 s"},
+        {"0 tap 1 1\n0 drag 0 0 1 1 1e9", "line 2: the drag's duration must be at most"},
+        {"0 drag 0 0 1 1 600.5 2", "line 1: the drag's duration must be at most"},
+        {"1e9 tap 1 1", "line 1: the time '1e9' is later than 86400 s"},
+        {"86400.5 down 1 1", "line 1: the time '86400.5' is later than"},
+        {"0 tap 1e9 1", "line 1: a position is farther than 100000 pixels"},
+        {"0 move 5 -100001", "line 1: a position is farther than"},
+        {"0 drag 0 0 1e30 1 1", "line 1: a position is farther than"},
+        // Drags of 600 s at 60 moves a second, 30 of them: more events than a script may hold.
+        {[] {
+             std::string many;
+             for (int i = 0; i < 30; ++i)
+                 many += std::to_string(i) + " drag 0 0 1 1 600\n";
+             return many;
+         }(),
+         "the script holds more than 1000000 events"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        auto parsed = ScriptedInputSource::Parse(c.text);
+        ASSERT_FALSE(parsed);
+        EXPECT_NE(parsed.Error().find(c.message), std::string::npos) << parsed.Error();
+    }
+
+    // The limits themselves are accepted.
+    auto edge = ScriptedInputSource::Parse("86400 drag -100000 0 100000 1 600 3");
+    ASSERT_TRUE(edge) << edge.Error();
+    EXPECT_EQ(edge->Events().size(), 2u + 36000u);
+    EXPECT_EQ(edge->Events().back().time, 86400.0 + 600.0);
 }
 
 }  // namespace

@@ -266,6 +266,19 @@ TEST_F(TutorialManagerTest, EndingEachGroupMovesOnAndTheLastOneClearsAndWritesTh
     EXPECT_EQ(Tutorial()->CurrentTutorialGroup(), 4);
 }
 
+TEST_F(TutorialManagerTest, TheLargestGroupASaveCanNameClearsTheTutorialInsteadOfWrapping) {
+    WriteSave(false, 2147483647);
+    BootWithTutorial(R"([{"ID": 1, "TutorialGroup": -2147483648, "Step": 1, "ContinueStep": 1},
+                         {"ID": 2, "TutorialGroup": 2147483647, "Step": 1, "ContinueStep": 1}])");
+    TutorialManager* tutorial = Tutorial();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->CurrentTutorialId(), 2);
+    tutorial->ModifyNextTutorialData(2147483647);
+    EXPECT_TRUE(tutorial->IsClearTutorial());
+    EXPECT_EQ(tutorial->CurrentTutorialGroup(), 2147483647);
+    EXPECT_EQ(tutorial->CurrentTutorialId(), 2);
+}
+
 TEST_F(TutorialManagerTest, AGapInTheGroupNumbersClearsTheTutorialEarly) {
     BootWithTutorial(GroupsTable({1, 2, 3, 5}));
     TutorialManager* tutorial = Tutorial();
