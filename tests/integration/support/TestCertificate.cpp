@@ -43,6 +43,10 @@ std::string ToPem(const std::function<int(BIO*)>& write) {
 }  // namespace
 
 TestCertificate TestCertificate::Generate() {
+    return Generate("DNS:localhost,IP:127.0.0.1");
+}
+
+TestCertificate TestCertificate::Generate(const std::string& subjectAltNames) {
     std::unique_ptr<EVP_PKEY, Free> key(EVP_EC_gen("P-256"));
     Require(key != nullptr, "key");
     std::unique_ptr<X509, Free> cert(X509_new());
@@ -57,7 +61,7 @@ TestCertificate TestCertificate::Generate() {
                                reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
     X509_set_issuer_name(cert.get(), name);
     AddExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE");
-    AddExtension(cert.get(), NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+    AddExtension(cert.get(), NID_subject_alt_name, subjectAltNames.c_str());
     Require(X509_sign(cert.get(), key.get(), EVP_sha256()) > 0, "sign");
 
     TestCertificate result;
