@@ -248,7 +248,10 @@ HubCompletion<void> HubConnection::StartAsync() {
         self->_stopRequested = false;
         self->_state = HubConnectionState::Connecting;
         self->_startWaiters.push_back(done);
-        asio::co_spawn(self->_strand, self->Run(), LogFault("The hub connection"));
+        asio::co_spawn(self->_strand, self->Run(), [self](const std::exception_ptr& fault) {
+            if (fault)
+                self->Abandon(fault);
+        });
     });
     return done;
 }
@@ -391,6 +394,30 @@ asio::awaitable<void> HubConnection::Run() {
         _state = HubConnectionState::Connected;
         Raise(_events.Reconnected, "Reconnected");
     }
+}
+
+void HubConnection::Abandon(const std::exception_ptr& fault) {
+    // Nothing should get here; if something does, end the connection cleanly so that nobody
+    // waits on it forever.
+    std::string reason = "the hub connection failed";
+    try {
+        std::rethrow_exception(fault);
+    } catch (const std::exception& e) {
+        reason += std::string(": ") + e.what();
+    } catch (...) {
+    }
+    LogError(reason);
+    if (_session && !_session->ended) {
+        _session->ended = true;
+        _session->keepAlive.cancel();
+        _session->serverTimeout.cancel();
+        _session->closeDeadline.cancel();
+        _session->transport->Abort();
+    }
+    FailPending(reason);
+    for (auto& waiter : std::exchange(_startWaiters, {}))
+        waiter.TrySetResult(Engine::Error{reason});
+    Finish(reason);
 }
 
 void HubConnection::Finish(const std::optional<std::string>& closedMessage) {

@@ -34,6 +34,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -210,6 +211,7 @@ private:
     void Dispatch(const HubMessage& message);
     void Send(const std::shared_ptr<Session>& session, std::string bytes);
     void FailPending(const std::string& reason);
+    void Abandon(const std::exception_ptr& fault);
     void Finish(const std::optional<std::string>& closedMessage);
     std::shared_ptr<detail::HubTransport> MakeTransport();
 

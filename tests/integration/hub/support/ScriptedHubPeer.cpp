@@ -344,6 +344,9 @@ struct ScriptedHubPeer::State : std::enable_shared_from_this<State> {
 
 ScriptedHubPeer::ScriptedHubPeer(HubPeerOptions options) : _state(std::make_shared<State>()) {
     _state->options = std::move(options);
+    ::RealTime::Gateway::Shared::JoinResponse accepted;
+    accepted.ResultCode = ::RealTime::Gateway::Shared::ResultCodes::Success;
+    _state->joinResult = Integration::Hub::EncodeValue(accepted);
     _state->io = std::make_unique<Integration::Hub::HubIoThread>();
     if (_state->options.Tls) {
         _state->tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_server);

@@ -49,7 +49,8 @@ public:
     void AnswerHandshake(HandshakeAnswer answer, std::string error = "refused by the test");
     /// Raw bytes sent in the same frame right after the handshake reply.
     void SendAfterHandshake(std::string bytes);
-    /// How to answer Join; `result` is the packed result value for JoinAnswer::Result.
+    /// How to answer Join; `result` is the packed result value for JoinAnswer::Result. Until
+    /// told otherwise the peer answers with a Success JoinResponse without game data.
     void AnswerJoin(JoinAnswer answer, std::string result = {}, std::string error = "join failed");
     /// Sends a ping this often on every connection; nullopt (the default) sends none.
     void PingEvery(std::optional<std::chrono::milliseconds> interval);
