@@ -327,14 +327,16 @@ asio::awaitable<void> HubConnection::Run() {
     auto self = shared_from_this();
     std::optional<std::string> failure = co_await Open();
     if (failure) {
+        // The state is final before anyone learns of the outcome.
         const bool stopped = _stopRequested;
+        _state = HubConnectionState::Closed;
+        if (!stopped)
+            _running = false;
         for (auto& waiter : std::exchange(_startWaiters, {}))
             waiter.TrySetResult(Engine::Error{*failure});
         if (stopped) {
             Finish(std::nullopt);
         } else {
-            _state = HubConnectionState::Closed;
-            _running = false;
             Raise(_events.Error, "Error", *failure);
         }
         co_return;

@@ -135,7 +135,7 @@ public:
                 throw std::invalid_argument("expected one argument, got " +
                                             std::to_string(arguments.via.array.size));
             std::optional<T> value;
-            arguments.via.array.ptr[0].convert(value);
+            detail::ReadMember(arguments.via.array.ptr[0], value);
             handler(value);
         });
     }

@@ -25,7 +25,9 @@
 #include <charconv>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -148,11 +150,47 @@ inline std::uint64_t LoadBigEndian(const char* from, int bytes) {
     return value;
 }
 
-/// Reads a member unless the value is nil (nil leaves the default).
+inline bool SameKey(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+/// Reads a member unless the value is nil (nil leaves the default). An optional member is
+/// read in place: msgpack's own optional adaptor would copy the whole value once more.
 template <typename M>
 void ReadMember(const msgpack::object& value, M& member) {
-    if (value.type != msgpack::type::NIL)
+    if (value.type == msgpack::type::NIL)
+        return;
+    if constexpr (IsOptional<M>::value) {
+        member.emplace();
+        value.convert(*member);
+    } else {
         value.convert(member);
+    }
+}
+
+/// Reads the member at `index` if its key is `key`.
+template <typename Fields, typename T, std::size_t... I>
+bool ReadField(const Fields& fields, std::size_t index, std::string_view key,
+               const msgpack::object& value, T& record, std::index_sequence<I...>) {
+    return ((I == index && SameKey(key, std::get<I>(fields).Key)
+                 ? (ReadMember(value, record.*(std::get<I>(fields).Pointer)), true)
+                 : false) ||
+            ...);
+}
+
+/// Reads the member whose key is `key`, if there is one (an unknown key is skipped).
+template <typename Fields, typename T, std::size_t... I>
+void ReadAnyField(const Fields& fields, std::string_view key, const msgpack::object& value,
+                  T& record, std::index_sequence<I...>) {
+    (void)((SameKey(key, std::get<I>(fields).Key)
+                ? (ReadMember(value, record.*(std::get<I>(fields).Pointer)), true)
+                : false) ||
+           ...);
 }
 
 }  // namespace detail
@@ -187,21 +225,17 @@ MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
             if (o.type != msgpack::type::MAP)
                 throw msgpack::type_error();
             constexpr auto fields = T::Fields();
-            const msgpack::object_kv* entry = o.via.map.ptr;
-            const msgpack::object_kv* end = entry + o.via.map.size;
-            for (; entry != end; ++entry) {
-                if (entry->key.type != msgpack::type::STR)
+            constexpr std::size_t count = std::tuple_size_v<decltype(fields)>;
+            for (std::uint32_t i = 0; i < o.via.map.size; ++i) {
+                const msgpack::object_kv& entry = o.via.map.ptr[i];
+                if (entry.key.type != msgpack::type::STR)
                     continue;
-                const std::string_view key = Integration::Hub::detail::KeyOf(entry->key);
-                std::apply(
-                    [&](const auto&... field) {
-                        (void)((key == field.Key ? (Integration::Hub::detail::ReadMember(
-                                                        entry->val, v.*(field.Pointer)),
-                                                    true)
-                                                 : false) ||
-                               ...);
-                    },
-                    fields);
+                const std::string_view key = Integration::Hub::detail::KeyOf(entry.key);
+                // The gateway writes the members in order, so the i-th key is tried first.
+                if (!Integration::Hub::detail::ReadField(fields, i, key, entry.val, v,
+                                                         std::make_index_sequence<count>()))
+                    Integration::Hub::detail::ReadAnyField(fields, key, entry.val, v,
+                                                           std::make_index_sequence<count>());
             }
             return o;
         }

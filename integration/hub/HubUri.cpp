@@ -38,8 +38,10 @@ Engine::Result<HubUri> HubUri::Parse(std::string_view text) {
     if (pathStart != std::string_view::npos) {
         std::string_view target = rest.substr(pathStart);
         target = target.substr(0, target.find('#'));
-        uri.Target = target.empty() || target.front() != '/' ? "/" + std::string(target)
-                                                             : std::string(target);
+        uri.Target.clear();
+        if (target.empty() || target.front() != '/')
+            uri.Target.push_back('/');
+        uri.Target.append(target);
     }
     if (authority.find('@') != std::string_view::npos)
         return Engine::Error{"the hub address may not carry user information"};
@@ -75,11 +77,19 @@ Engine::Result<HubUri> HubUri::Parse(std::string_view text) {
 }
 
 std::string HubUri::HostHeader() const {
-    const bool ipv6 = Host.find(':') != std::string::npos;
-    std::string host = ipv6 ? "[" + Host + "]" : Host;
+    std::string host;
+    if (Host.find(':') != std::string::npos) {
+        host.push_back('[');
+        host.append(Host);
+        host.push_back(']');
+    } else {
+        host = Host;
+    }
     const std::uint16_t defaultPort = Secure ? 443 : 80;
-    if (Port != defaultPort)
-        host += ":" + std::to_string(Port);
+    if (Port != defaultPort) {
+        host.push_back(':');
+        host.append(std::to_string(Port));
+    }
     return host;
 }
 
