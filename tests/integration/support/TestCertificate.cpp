@@ -90,12 +90,16 @@ TestCertificate ToPems(X509* cert, EVP_PKEY* key) {
 }  // namespace
 
 TestCertificate TestCertificate::Generate() {
+    return Generate("DNS:localhost,IP:127.0.0.1");
+}
+
+TestCertificate TestCertificate::Generate(const std::string& subjectAltNames) {
     Key key(EVP_EC_gen("P-256"));
     Require(key != nullptr, "key");
     Certificate cert = NewCertificate(key.get(), "localhost", 1);
     X509_set_issuer_name(cert.get(), X509_get_subject_name(cert.get()));
     AddExtension(cert.get(), cert.get(), NID_basic_constraints, "critical,CA:TRUE");
-    AddExtension(cert.get(), cert.get(), NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+    AddExtension(cert.get(), cert.get(), NID_subject_alt_name, subjectAltNames);
     Require(X509_sign(cert.get(), key.get(), EVP_sha256()) > 0, "sign");
     return ToPems(cert.get(), key.get());
 }

@@ -1,7 +1,7 @@
 // Certificates made at test time for loopback TLS servers.
 //
-// TestCertificate::Generate(): a self-signed certificate valid for "localhost" and 127.0.0.1,
-// its own root of trust.
+// TestCertificate::Generate(): a self-signed certificate valid for "localhost" and 127.0.0.1
+// (or the names given), its own root of trust.
 // TestAuthority: a certificate authority of its own; Issue() signs a server certificate for the
 // given names with it, so a client that trusts the authority accepts exactly those names.
 #pragma once
@@ -15,6 +15,9 @@ struct TestCertificate {
     std::string PrivateKeyPem;
 
     static TestCertificate Generate();
+    /// Valid only for `subjectAltNames` ("DNS:other.example"), so a client that checks the host
+    /// name refuses it on loopback.
+    static TestCertificate Generate(const std::string& subjectAltNames);
 };
 
 class TestAuthority {
