@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -522,6 +523,10 @@ std::uint64_t LateEmptySeed() {
             return seed;
     }
     return 0;
+}
+
+void PrintTo(const EmptyDrawCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class EmptyDrawTest : public ShopPageTest, public ::testing::WithParamInterface<EmptyDrawCase> {};
