@@ -7,6 +7,7 @@
 //   ui->ShowUIAsync<LobbyGachaResultPopup>(std::any(rows)).Forget();  // rows: vector<GachaData>
 #pragma once
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -43,8 +44,9 @@ public:
 
     void Setup(Engine::Button* skipAndCloseBtn, Engine::Transform* contentTr);
 
-    /// `data` is the drawn rows (std::vector<GachaData>); no data does nothing more. Cancels a
-    /// reveal still running, plays the summon sound and sums the rows.
+    /// `data` is the drawn rows (std::vector<GachaData>): plays the summon sound, sums the rows
+    /// and waits for the enter animation's event to reveal them. No data (or data of another
+    /// type, logged) shows nothing. Either way a reveal of an earlier entry ends here.
     void OnEnter(const std::any& data) override;
     /// Releases the slots and cancels the reveal.
     void OnExit() override;
@@ -74,6 +76,10 @@ protected:
     void Awake() override;
 
 private:
+    /// Instantiates the slot of entry `index` under the grid at its place; `atEnd` shows it at
+    /// full size at once. The handle is wired, so the hide's renewal keeps it for OnExit.
+    void CreateSlot(std::size_t index, bool atEnd);
+
     Engine::Ref<Engine::Button> _skipAndCloseBtn;
     Engine::Ref<Engine::Transform> _contentTr;
     std::vector<Engine::Ref<Engine::GameObject>> _createdSlots;

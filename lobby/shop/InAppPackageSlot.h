@@ -1,6 +1,7 @@
 // One draw package of the shop: its single-draw (x1) and ten-draw (x10) price buttons and a
-// controller made afresh at each shop entry. Before the tutorial is cleared the x1 button does
-// not respond.
+// controller made afresh at each shop entry, which the buttons' callbacks share (an old
+// controller lives on until both buttons have the new one). Before the tutorial is cleared the
+// x1 button does not respond.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -20,11 +21,13 @@ public:
 
     LobbyPurchaseBTN* X1() const { return _x1PurchaseBTN.Get(); }
     LobbyPurchaseBTN* X10() const { return _x10PurchaseBTN.Get(); }
+    /// The controller of the last Initialize, or null before it.
+    const PackageController* Controller() const { return _controller.get(); }
 
 private:
     Engine::Ref<LobbyPurchaseBTN> _x1PurchaseBTN;
     Engine::Ref<LobbyPurchaseBTN> _x10PurchaseBTN;
-    std::unique_ptr<PackageController> _controller;
+    std::shared_ptr<PackageController> _controller;
 };
 
 }  // namespace Quillmoor::Lobby

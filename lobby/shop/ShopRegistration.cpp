@@ -1,0 +1,19 @@
+#include "lobby/shop/ShopRegistration.h"
+
+#include "core/ui/UIScreenRegistry.h"
+#include "lobby/gacha/LobbyGachaResultPopup.h"
+#include "lobby/gacha/templates/GachaResultTemplate.h"
+#include "lobby/shop/LobbyShopPopup.h"
+#include "lobby/shop/templates/ShopTemplates.h"
+
+namespace Quillmoor::Lobby {
+
+Engine::Result<void> RegisterShop(Engine::Assets& assets) {
+    UI::UIScreenRegistry::Register<LobbyShopPopup>();
+    UI::UIScreenRegistry::Register<LobbyGachaResultPopup>();
+    if (auto shop = RegisterLobbyShopPopupTemplate(assets); !shop)
+        return shop;
+    return RegisterLobbyGachaResultPopupTemplate(assets);
+}
+
+}  // namespace Quillmoor::Lobby
