@@ -5,6 +5,7 @@
 
 #include "core/system/ManagerHub.h"
 #include "core/system/ManagerRegistration.h"
+#include "lobby/deck/DeckRegistration.h"
 #include "lobby/tutorial/TutorialManager.h"
 
 namespace Quillmoor::Lobby {
@@ -14,6 +15,12 @@ Engine::Result<void> RegisterLobbyManagers() {
     if (!System::ManagerHub::RegisterManager<System::TutorialManager>())
         refused.push_back(System::SimpleTypeName<System::TutorialManager>());
     return System::RefusedManagers(refused);
+}
+
+Engine::Result<void> RegisterLobby(Engine::Assets& assets) {
+    if (auto deck = RegisterDeckAndGrowth(assets); !deck)
+        return deck;
+    return {};
 }
 
 }  // namespace Quillmoor::Lobby
