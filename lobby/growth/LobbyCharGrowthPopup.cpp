@@ -161,7 +161,8 @@ void LobbyCharGrowthPopup::RefreshStats() {
 
     ShowButtonsAndPieces(level, maxLevel, piece);
     if (_pieceText) {
-        if (level == maxLevel)
+        // A saved level past the last row shows as the last level does.
+        if (level > 0 && level >= maxLevel)
             _pieceText->SetText(std::to_string(piece));
         if (level == 0)
             _pieceText->SetText(NOT_OWNED_TEXT);

@@ -152,7 +152,8 @@ void LobbyGrowthPopupBase::BuildLadder(const char* popupName) {
         if (slot == nullptr)
             continue;
         slot->Initialize(row, _id);
-        _levelSlots.emplace_back(slot);
+        // Wired: the UI pool renews the popup's handles before its exit releases the rungs.
+        _levelSlots.push_back(Engine::Ref<Common::LevelSlot>::Wired(slot));
     }
 }
 

@@ -133,7 +133,8 @@ void LobbySkillGrowthPopup::RefreshStats() {
         SetLabel(_descText, item != nullptr ? DeckServices::Localized(item->Description) : "");
     } else if (level == 0) {
         SetLabel(_pieceText, NOT_OWNED_TEXT);
-    } else if (level == maxLevel) {
+    } else if (level >= maxLevel) {
+        // A saved level past the last row shows as the last level does.
         SetLabel(_pieceText, std::to_string(piece));
     }
 }
