@@ -5,6 +5,7 @@
 
 #include "core/system/ManagerHub.h"
 #include "core/system/ManagerRegistration.h"
+#include "lobby/deck/DeckRegistration.h"
 #include "lobby/shop/ShopRegistration.h"
 #include "lobby/tutorial/TutorialManager.h"
 
@@ -18,6 +19,8 @@ Engine::Result<void> RegisterLobbyManagers() {
 }
 
 Engine::Result<void> RegisterLobby(Engine::Assets& assets) {
+    if (auto deck = RegisterDeckAndGrowth(assets); !deck)
+        return deck;
     if (auto shop = RegisterShop(assets); !shop)
         return shop;
     return Engine::Ok();

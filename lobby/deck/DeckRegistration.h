@@ -8,7 +8,9 @@
 
 namespace Quillmoor::Lobby {
 
-/// An error when a key is already taken.
+/// The screen classes, then the templates. An error when a key is already taken.
 Engine::Result<void> RegisterDeckAndGrowth(Engine::Assets& assets);
+/// The four screen classes alone (a class listed twice is kept once).
+void RegisterDeckAndGrowthScreens();
 
 }  // namespace Quillmoor::Lobby

@@ -54,6 +54,11 @@ public:
     Engine::Task<void> OnClickGrowthSlot(std::int32_t charId);
 
     const std::vector<Engine::Ref<Common::CharGrowthSlot>>& HasSlots() const { return _hasSlots; }
+    const std::vector<Engine::Ref<Common::CharSelectSlot>>& CharSelectSlots() const {
+        return _charSelectSlots;
+    }
+    Common::CharSelectSlot* SelectedSlot() const { return _selectedSlot.Get(); }
+    bool IsSelectorOpen() const { return _selector && _selector->ActiveSelf(); }
 
 protected:
     void Awake() override;

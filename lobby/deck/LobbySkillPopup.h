@@ -62,6 +62,11 @@ public:
     Engine::Task<void> OnClickGrowthSlot(std::int32_t itemId);
 
     const std::vector<Engine::Ref<Common::SkillGrowthSlot>>& HasSlots() const { return _hasSlots; }
+    const std::vector<Engine::Ref<Common::SkillSelectSlot>>& SkillSelectSlots() const {
+        return _skillSelectSlots;
+    }
+    Common::SkillSelectSlot* SelectedSlot() const { return _selectedSlot.Get(); }
+    bool IsSelectorOpen() const { return _selector && _selector->ActiveSelf(); }
 
 protected:
     void Awake() override;

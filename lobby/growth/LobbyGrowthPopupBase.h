@@ -79,12 +79,25 @@ public:
     void FocusOnSlot(Common::LevelSlot* slot);
 
     std::int32_t NeedPiece() const { return _needPiece; }
+    /// The card shown (its item id); 0 before the first card.
+    std::int32_t ItemId() const { return _id; }
     const std::vector<Engine::Ref<Common::LevelSlot>>& LevelSlots() const { return _levelSlots; }
 
 protected:
     LobbyGrowthPopupBase() = default;
     /// Wires the four buttons to the virtual click operations.
     void Awake() override;
+
+    /// The ladder's slot at `index`, or null outside the ladder.
+    Common::LevelSlot* SlotAt(int index) const;
+    /// One rung per level row of the card, in table order, under the ladder (a card without
+    /// rows is logged and gets none).
+    void BuildLadder(const char* popupName);
+    /// The equip, upgrade and cannot-upgrade buttons and the pieces label for a card at
+    /// `level` of `maxLevel` holding `piece` pieces.
+    void ShowButtonsAndPieces(std::int32_t level, std::int32_t maxLevel, std::int32_t piece);
+    /// The grade frame's colour and the grade's name.
+    void ShowGrade(std::int32_t gradeId);
 
     Engine::Ref<Engine::Button> _closeBtn;
     Engine::Ref<Engine::Button> _equipBtn;
@@ -103,6 +116,8 @@ protected:
     std::vector<Engine::Ref<Common::LevelSlot>> _levelSlots;
     std::int32_t _needPiece = NO_NEXT_LEVEL;
     std::function<void()> _onCanUpgradeCallback;
+    /// The item id of the card shown.
+    std::int32_t _id = 0;
 
 private:
     Engine::Connection _closeClick;
