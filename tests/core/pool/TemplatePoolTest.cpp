@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/pool/StartUpPools.h"
@@ -13,29 +14,50 @@
 
 namespace PoolTest {
 
-class GoldView final : public Quillmoor::InGame::CollectViewBase {};
-class NeverPooledView final : public Quillmoor::InGame::CollectViewBase {};
+using Quillmoor::Pool::ClassKeyedPool;
+using Quillmoor::Pool::StringKeyedPool;
+
+// Pooled types and pools of the start-up pools' shapes; the battle names its own over its
+// units, views and projectiles.
+class MinionBase final : public Engine::Component {};
+class InvincibilityBase final : public Engine::Component {};
+class InGameDamageBase final : public Engine::Component {};
+class CollectViewBase : public Engine::Component {};
+class GoldView final : public CollectViewBase {};
+class NeverPooledView final : public CollectViewBase {};
+
+class MinionPool final : public StringKeyedPool<MinionPool, MinionBase> {};
+class InvincibilityPool final : public StringKeyedPool<InvincibilityPool, InvincibilityBase> {
+public:
+    static void ClearPool() { ClearAndForgetPools(); }
+};
+class CollectViewPool final : public ClassKeyedPool<CollectViewPool, CollectViewBase> {
+public:
+    static constexpr std::string_view KEY_PREFIX = "Prefab/";
+};
+class DamageTextPool final : public ClassKeyedPool<DamageTextPool, InGameDamageBase> {
+public:
+    static constexpr std::string_view KEY_PREFIX = "UI/";
+};
 
 void RegisterTemplates() {
     auto& assets = Engine::Assets::Main();
     if (assets.IsValidKey("Prefab/PoolTest_Minion"))
         return;
-    ASSERT_TRUE(assets
-                    .RegisterTemplate("Prefab/PoolTest_Minion",
-                                      [](Engine::GameObject& root) {
-                                          root.AddComponent<Quillmoor::InGame::MinionBase>();
-                                      })
-                    .Ok());
+    ASSERT_TRUE(
+        assets
+            .RegisterTemplate("Prefab/PoolTest_Minion",
+                              [](Engine::GameObject& root) { root.AddComponent<MinionBase>(); })
+            .Ok());
     ASSERT_TRUE(
         assets
             .RegisterTemplate("Prefab/GoldView",
                               [](Engine::GameObject& root) { root.AddComponent<GoldView>(); })
             .Ok());
     ASSERT_TRUE(assets
-                    .RegisterTemplate("UI/InGameDamageBase",
-                                      [](Engine::GameObject& root) {
-                                          root.AddComponent<Quillmoor::InGame::InGameDamageBase>();
-                                      })
+                    .RegisterTemplate(
+                        "UI/InGameDamageBase",
+                        [](Engine::GameObject& root) { root.AddComponent<InGameDamageBase>(); })
                     .Ok());
     ASSERT_TRUE(assets.RegisterTemplate("Prefab/PoolTest_Bare", [](Engine::GameObject&) {}).Ok());
 }
@@ -45,8 +67,12 @@ void RegisterTemplates() {
 namespace {
 
 using namespace Quillmoor::Pool;
+using PoolTest::CollectViewPool;
+using PoolTest::DamageTextPool;
 using PoolTest::GoldView;
-using Quillmoor::InGame::MinionBase;
+using PoolTest::InvincibilityPool;
+using PoolTest::MinionBase;
+using PoolTest::MinionPool;
 
 const char* const MINION = "Prefab/PoolTest_Minion";
 
@@ -177,9 +203,9 @@ TEST_F(TemplatePoolTest, ClassKeyedPoolsUseTheClassNameAndDestroyStrangers) {
     GoldView* view = CollectViewPool::Get<GoldView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(CollectViewPool::Find<GoldView>()->PrefabKey(), "Prefab/GoldView");
-    auto* number = DamageTextPool::Get<Quillmoor::InGame::InGameDamageBase>();
+    auto* number = DamageTextPool::Get<PoolTest::InGameDamageBase>();
     ASSERT_NE(number, nullptr);
-    EXPECT_EQ(DamageTextPool::Find<Quillmoor::InGame::InGameDamageBase>()->PrefabKey(),
+    EXPECT_EQ(DamageTextPool::Find<PoolTest::InGameDamageBase>()->PrefabKey(),
               "UI/InGameDamageBase");
     CollectViewPool::Release(view);
     EXPECT_EQ(CollectViewPool::Get<GoldView>(), view);
