@@ -49,7 +49,8 @@ private:
     Quillmoor::Character::CharacterTeam _detectTeam = Quillmoor::Character::CharacterTeam::Player;
     int _targetMax = 0;
     int _targetCur = 0;
-    // TODO(r18): entries read null once the pool re-spawns the unit.
+    // An entry reads null once its unit went back to its pool (its place is freed then too:
+    // its death unlisted it first).
     std::vector<Engine::Ref<CharacterBase>> _targetChars;
     std::vector<Engine::Connection> _targetDieConnections;
     Engine::Connection _ownerDieConnection;

@@ -26,7 +26,8 @@ protected:
     float SignedValue() const;
 
     const Tamsel::Zqv::BuffData* _data = nullptr;
-    // TODO(r18): reads null once the pool re-spawns the owner.
+    /// Wired: a buff belongs to one spawn's records, which the next Initialize replaces, so it
+    /// never meets the next spawn; it reads null only once the unit is destroyed.
     Engine::Ref<Quillmoor::Character::CharacterBase> _owner;
 };
 

@@ -43,6 +43,7 @@ public:
     void SetupForNextStage();
 
 private:
+    /// Wired, like a buff's owner: the container belongs to one spawn's records.
     Engine::Ref<Quillmoor::Character::CharacterBase> _owner;
     BuffList _buffs;
     std::map<int, Engine::Ref<Engine::GameObject>> _fxs;

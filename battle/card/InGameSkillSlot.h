@@ -6,11 +6,10 @@
 // queues the slot's refill. The aim runs ahead of the finger by |bottom centre - p| / 9000 + 1.
 //
 // At most one slot is selected at a time. A tutorial step waits on it (ITutorialCondition): its
-// callback runs when the card is played, before the card's effect.
+// signal is raised when the card is played, before the card's effect.
 #pragma once
 #include <functional>
 #include <memory>
-#include <utility>
 
 #include "battle/tutorial/ITutorialCondition.h"
 #include "core/data/rows/ItemSkillData.h"
@@ -72,12 +71,8 @@ public:
     void OnDrag(Engine::PointerEventData& eventData) override;
     void OnEndDrag(Engine::PointerEventData& eventData) override;
 
-    const std::function<void()>& OnTutorialCompleteCallback() const override {
-        return _onTutorialCompleteCallback;
-    }
-    void SetOnTutorialCompleteCallback(std::function<void()> callback) override {
-        _onTutorialCompleteCallback = std::move(callback);
-    }
+    /// Raised when the card is played, before the card's effect.
+    Engine::Signal<>& OnTutorialCompleteCallback() override { return _onTutorialComplete; }
 
     int SlotIndex() const { return _slotIndex; }
     /// The card's id; 0 for an empty slot.
@@ -104,7 +99,7 @@ private:
     Engine::Ref<UI::UIShakeEffect> _shakeEffect;
     Engine::Signal<> _noCostCallback;
     Engine::Connection _noCostConnection;
-    std::function<void()> _onTutorialCompleteCallback;
+    Engine::Signal<> _onTutorialComplete;
     std::shared_ptr<const Engine::Sprite> _initFrameSprite;
     std::shared_ptr<const Engine::Sprite> _disableFrameSprite;
     const Tamsel::Zqv::ItemSkillData* _itemSkillData = nullptr;

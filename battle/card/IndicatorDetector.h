@@ -3,6 +3,10 @@
 // means for the player, only minions or only the hero for those types, only units of kind
 // Minions when the template says so, and living units (or, for a revival card, fallen ones,
 // whose sprites show while they are inside). Leaving untints; ClearTargets untints all.
+//
+// The team comes from SearchTargetHelper::GetCharacterTeam, so a card of TargetType Minion
+// logs that look-up's "is not a valid target type" error at each contact (and looks at the
+// enemy team); the error stays, as it marks content that names no team.
 #pragma once
 #include <vector>
 
@@ -30,7 +34,8 @@ public:
 
     void Initialize(Tamsel::Zqv::TargetType detectType);
     void ClearTargets();
-    // TODO(r18): entries read null once the pool re-spawns the unit.
+    /// In order of entry; an entry reads null once its unit went back to its pool or was
+    /// destroyed (readers skip it).
     const std::vector<Engine::Ref<CharacterBase>>& DetectedUnits() const { return _detectedUnits; }
 
     void OnTriggerEnter2D(Engine::Collider2D& other) override;

@@ -20,13 +20,12 @@ class WaterWave final : public Engine::Component {
 public:
     using HitAction = std::function<void(Quillmoor::Character::IHittable*)>;
 
-    /// Registers ManagedUpdate at UpdatePriority::Normal.
-    // TODO(r18): keep the registration GameFlowManager returns, so the handler ends with the
-    // wave.
+    /// Registers ManagedUpdate (UpdateCallback::Of) at UpdatePriority::Normal; the handler
+    /// ends with the wave's destruction.
     void Initialize(Tamsel::Zqv::TargetType detectType, float moveSpeed, HitAction hitAction);
     /// `dt` is seconds of game time.
     void ManagedUpdate(float dt);
-    /// The object destroyed and the handler removed.
+    /// The object destroyed (its handler ends with it).
     void Destroy();
     void OnTriggerEnter2D(Engine::Collider2D& other) override;
 
@@ -39,7 +38,7 @@ private:
     float _moveSpeed = 0;
     Tamsel::Zqv::TargetType _detectType = Tamsel::Zqv::TargetType::None;
     HitAction _hitAction;
-    // TODO(r18): entries read null once the pool re-spawns the unit.
+    // Units already pushed; an entry reads null once its unit went back to its pool.
     std::vector<Engine::Ref<Quillmoor::Character::IHittable>> _currentHittables;
     bool _isRegistered = false;
 };

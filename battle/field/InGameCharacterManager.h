@@ -99,7 +99,8 @@ private:
     friend class Tamsel::Network::Singleton<InGameCharacterManager>;
     InGameCharacterManager() = default;
 
-    // TODO(r18): entries of units re-spawned by a pool read null; lists drop them when read.
+    // A unit leaves these before it goes back to its pool; one destroyed elsewhere reads null
+    // and is skipped (the snapshots drop it).
     UnitList _playerCharacters;
     UnitList _enemyCharacters;
     std::unordered_map<const Engine::Transform*, Engine::Ref<CharacterBase>> _charactersByTransform;

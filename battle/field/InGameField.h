@@ -45,9 +45,8 @@ public:
     /// The first hit on a unit of a sleeping field: SetActive(true) and no more alerts.
     void AlertSetActive();
     /// The units made here plus those added, in that order. A unit that went back to its pool
-    /// leaves the list.
-    // TODO(r18): a released unit's handle reads null once pools bump generations; the list
-    // drops dead entries when read.
+    /// (or was destroyed) reads null here, since a release renews its handles: readers skip
+    /// null entries, and AddCharacter and RemoveCharacter drop them.
     const std::vector<Engine::Ref<CharacterBase>>& GetAllCharacters() const;
 
     /// Local positions of the grid's cells for `count` ids, in id order (the static layout);

@@ -1,8 +1,10 @@
 // The result of a battle: the height reached and the best, the win or defeat panel, the gold
 // collected (credited in both outcomes), the progress recorded (a cleared stage advances
-// ClearStageId and starts its best score from 0; otherwise the best score is kept up), a save,
-// and the exit button that leads to the lobby and then tears the battle down. It credits and
-// saves once per battle, and its exit answers the first press only.
+// ClearStageId by one and starts its best score from 0; otherwise the best score is kept up), a
+// save, and the exit button that leads to the lobby and then tears the battle down. It credits
+// and saves once per battle, and its exit answers the first press only. ClearStageId is
+// recorded as it comes, also past the last stage when that one is cleared: the lobby copes
+// with a stage it has no row for.
 #pragma once
 #include <any>
 

@@ -1,5 +1,5 @@
 // A pooled homing projectile. Each game-time step it follows its target's position (the last
-// known one once the target is inactive, dead or re-spawned) and arrives when the remaining
+// known one once the target is inactive, dead or back in its pool) and arrives when the remaining
 // distance is within 0.1 x game speed or within this step's travel; it then hits the target or
 // every unit of the target's team in its area, applies its buffs and skills, deals its damage
 // and goes back to its pool through the projectile manager.
@@ -28,9 +28,9 @@ public:
     /// Row, owner, mover, target, damage; active; the target's current position kept.
     void Initialize(int id, float damage, IAttacker* attacker, IHittable* target,
                     const IProjectileMover* mover);
-    /// Update handler; `dt` is seconds of game time, so game speed 0 stops the flight.
-    // TODO(r18): keep the registration GameFlowManager returns, so the handler ends with the
-    // projectile.
+    /// Update handler (UpdateCallback::Of, added by Initialize); `dt` is seconds of game time,
+    /// so game speed 0 stops the flight. The projectile removes it when it goes back to its
+    /// pool (a parked object's handlers would still run); it ends with its destruction.
     void ManagedUpdate(float dt);
 
     /// Set by the projectile skill after the projectile is made.
@@ -47,8 +47,8 @@ private:
     void Attack();
 
     const Tamsel::Zqv::ProjectileData* _data = nullptr;
-    // TODO(r18): read null once the pool re-spawns the unit; the flight then ends at the last
-    // position.
+    // Read null once their unit went back to its pool or was destroyed; the flight then ends
+    // at the last known position.
     Engine::Ref<IAttacker> _owner;
     Engine::Ref<IHittable> _target;
     const IProjectileMover* _mover = nullptr;

@@ -30,10 +30,9 @@ public:
     bool AddActiveValue() override;
     void Clear() override;
     const Tamsel::Zqv::SkillData& Data() const override;
-    /// Row (a default row when missing), owner, ResetData, AddSpendTime registered at
-    /// UpdatePriority::Normal.
-    // TODO(r18): keep the registration GameFlowManager returns, so the handler ends with the
-    // skill.
+    /// Row (a default row when missing), owner, ResetData, AddSpendTime registered
+    /// (UpdateCallback::Of) at UpdatePriority::Normal. A skill is no engine object, so nothing
+    /// ends the handler for it: Clear and the destructor remove it.
     void SetData(int skillID, Quillmoor::Character::CharacterBase* owner) override;
     std::vector<Quillmoor::Character::IHittable*> FindTargets() override;
     /// ExecuteInternal, then the row's sound when it ran. Scripts override it and await this
@@ -51,7 +50,9 @@ protected:
     SkillBase() = default;
     Quillmoor::Character::CharacterBase* Owner() const;
 
-    // TODO(r18): reads null once the pool re-spawns the owner.
+    /// Wired: a skill belongs to one spawn's records, which the next Initialize replaces, so a
+    /// Death skill may run after its owner went back to its pool and never meets the next
+    /// spawn; it reads null only once the unit is destroyed.
     Engine::Ref<Quillmoor::Character::CharacterBase> _owner;
     int _currentActiveValue = 0;
     /// Seconds of game time since it was armed.

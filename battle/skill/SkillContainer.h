@@ -63,6 +63,7 @@ public:
     const std::vector<std::unique_ptr<ISkill>>& Skills() const { return _skills; }
 
 private:
+    /// Wired, like a skill's owner: the container belongs to one spawn's records.
     Engine::Ref<Quillmoor::Character::CharacterBase> _owner;
     std::vector<std::unique_ptr<ISkill>> _skills;
     std::vector<CoolTimeSkill> _coolTimes;

@@ -48,9 +48,9 @@ public:
 
     /// Properties, waves from `waveStartId`'s number to the stage's last, the navigation
     /// surface (built, not awaited), the hero at (0.01, -4), the first wave's enemies, the
-    /// camera size, the update handler. False, with a log line, when the start wave is not a
-    /// wave of the stage: nothing is left set up and the caller returns to the lobby.
-    // TODO(r18): keep the registration GameFlowManager returns for ManagedUpdate.
+    /// camera size, the update handler (UpdateCallback::Of; the manager is no engine object,
+    /// so Clear removes it). False, with a log line, when the start wave is not a wave of the
+    /// stage: nothing is left set up and the caller returns to the lobby.
     bool Initialize(int stageId, int waveStartId);
     /// Update handler (UpdatePriority::Normal); `dt` is seconds of game time. Nothing once a
     /// result is shown.

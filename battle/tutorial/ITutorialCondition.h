@@ -1,17 +1,28 @@
-// A control that a tutorial step waits on: the step stores its handler in the callback while it
-// runs, and the control calls it when the player performs its action (a battle card slot does
-// so when its card is played). The tutorial reads the callback, combines its own handler with
-// it and writes it back; at the step's end it writes the old one back.
+// What a control that a tutorial step waits on offers: a signal it raises when the player
+// performs its action (a battle card played, a lobby menu button opened, a price button
+// pressed), whether or not the action succeeded. A focus step connects to it when the step
+// starts and drops the connection when the step ends, so a control raises it freely and a
+// step completes once. The battle's card slots implement it; the tutorial in the lobby library
+// above connects to it.
+//
+//   class InGameSkillSlot final : public Engine::Component, public ITutorialCondition {
+//   public:
+//       Engine::Signal<>& OnTutorialCompleteCallback() override { return _onTutorialComplete; }
+//   };
+//   _condition = item->Condition()->OnTutorialCompleteCallback().Connect([this] { Complete(); });
+//
+// Handlers run in connection order over a snapshot: one connected while the signal fires runs
+// from the next raise on, one dropped while it fires is not called again.
 #pragma once
-#include <functional>
+#include "engine/Signal.h"
 
 namespace Quillmoor::System {
 
 class ITutorialCondition {
 public:
     virtual ~ITutorialCondition() = default;
-    virtual const std::function<void()>& OnTutorialCompleteCallback() const = 0;
-    virtual void SetOnTutorialCompleteCallback(std::function<void()> callback) = 0;
+    /// Raised each time the player performs the control's action; the control never clears it.
+    virtual Engine::Signal<>& OnTutorialCompleteCallback() = 0;
 };
 
 }  // namespace Quillmoor::System

@@ -20,8 +20,10 @@ public:
     void Initialize(Engine::Color fillColor);
     void Show();
     void Hide();
-    /// Shown unless the truncated values are equal (then hidden); fill width cur / max (0 for
-    /// a maximum below 1), height 0.2.
+    /// Shown unless the truncated values are equal (then hidden); the fill's local x scale
+    /// becomes cur / max (0 for a maximum below 1). A renderer has no size of its own: the
+    /// template gives the fill a full-width sprite 0.2 high with its pivot at the left edge,
+    /// so the bar shrinks towards it.
     void Refresh(float maxValue, float curValue);
 
 private:

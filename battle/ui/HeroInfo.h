@@ -53,7 +53,8 @@ protected:
 private:
     friend struct HudTemplates;
 
-    // TODO(r18): the 2 s hold becomes co_await WaitForGameSeconds(SPEECH_FADE_DELAY).
+    /// Types the text, holds it with co_await Engine::WaitForGameSeconds(SPEECH_FADE_DELAY),
+    /// then fades it out. Runs in _cts.
     Engine::Task<void> PrintSpeechBubble(std::string text);
 
     Engine::Ref<Engine::Image> _expFill;

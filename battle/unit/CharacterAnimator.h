@@ -2,11 +2,13 @@
 // "Skill", "Hit", "CannotAction") at a speed that follows the unit's attack and move speed and
 // the game speed: state factor (max(percent, 1), 1 for the others) x game speed. A state the
 // controller lacks is a no-op. Made by CharacterBase::Initialize for a unit with an animator
-// and replaced at its next spawn; its subscriptions end with it.
+// and replaced at its next spawn; its subscriptions end with it. The game speed comes through
+// a System::GameSpeedFollower, which calls SetMasterSpeed at once and at every change.
 #pragma once
 #include <array>
 
 #include "core/data/GameEnums.h"
+#include "core/system/GameSpeedFollower.h"
 #include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "engine/anim/Animator.h"
@@ -30,14 +32,14 @@ public:
     /// Factor max(speed, 1); used at the next play of the state or the next game-speed change.
     void SetStateSpeed(CharacterState state, float speed);
     float GetStateSpeed(CharacterState state) const;
-    /// The game speed; the animator speed becomes GetStateSpeed(current state).
-    // TODO(r18): through the helper that hands the game speed to an animator and an agent.
+    /// The game speed (the follower's call); the animator speed becomes
+    /// GetStateSpeed(current state) x speed.
     void SetMasterSpeed(float speed);
     Engine::AnimatorStateInfo CurrentStateInfo() const;
     /// Normalized time of the current state >= 1.
     bool IsAnimationDone() const;
     bool IsAnimationState(CharacterState state) const;
-    /// Ends the game-speed subscription (the unit's release).
+    /// Stops following the game speed (the unit's release).
     void Clear();
 
 private:
@@ -47,7 +49,7 @@ private:
     float _masterSpeed = 1;
     Engine::Connection _atkSpeedConnection;
     Engine::Connection _moveSpeedConnection;
-    Engine::Connection _gameSpeedConnection;
+    System::GameSpeedFollower _gameSpeed;
 };
 
 }  // namespace Quillmoor::Character

@@ -23,6 +23,7 @@
 #include "core/data/rows/CharacterData.h"
 #include "core/pool/KeyedPoolObject.h"
 #include "core/sound/SoundType.h"
+#include "core/system/GameSpeedFollower.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Ref.h"
@@ -93,7 +94,9 @@ public:
     void SetIsActive(bool active);
     /// Set once by the death sequence.
     virtual bool IsDead() const;
-    /// The unit last touched by this unit's attack; the unit itself once it died.
+    /// The unit last touched by this unit's attack; the unit itself once it died. Another unit
+    /// reads null once it went back to its pool; the unit itself is held wired, so a Death
+    /// skill running after this unit's release still finds it.
     CharacterBase* CurrentInteract() const;
     void SetCurrentInteract(CharacterBase* unit);
     /// The state of the last action taken from the action list.
@@ -106,9 +109,8 @@ public:
     void Combat(float dt) override { (void)dt; }
     /// Called when the unit's skills start (the Skill action runs).
     virtual void OnEnterSkill() {}
-    /// Raised with the new game speed (OnChangedUpdateSpeed).
-    // TODO(r18): applied through the helper that hands the game speed to an animator and an
-    // agent, connected for this spawn only.
+    /// Called with the game speed by this spawn's follower (_gameSpeed: started by
+    /// Initialize, at once and at every change; stopped by the release).
     virtual void SetSpeedAsGameSpeed(float speed) { (void)speed; }
 
     /// Team, HP bar colour, HP bar shown, 0.5 s of invincibility (a unit changing sides).
@@ -174,13 +176,12 @@ private:
     std::unique_ptr<CharacterAnimator> _characterAnimator;
     Common::SortedList<std::shared_ptr<CharacterActionInfo>, CharacterActionInfoOrder> _actionList;
     CharacterTeam _team = CharacterTeam::Player;
-    // TODO(r18): reads null once the pool re-spawns that unit.
     Engine::Ref<CharacterBase> _currentInteract;
     bool _isActive = false;
     bool _isDead = false;
     CharacterState _characterState = CharacterState::Idle;
     Engine::Scope _spawnScope;
-    Engine::Connection _gameSpeedConnection;
+    System::GameSpeedFollower _gameSpeed;
 };
 
 }  // namespace Quillmoor::Character

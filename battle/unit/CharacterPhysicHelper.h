@@ -12,9 +12,9 @@ class CharacterBase;
 class CharacterPhysicHelper {
 public:
     /// Nothing for a missing unit or one without a navigation agent. `initSpeed` in world
-    /// units per second; `duration` in seconds of tween time.
-    // TODO(r18): the tween's target is the unit's agent; it dies when the pool re-spawns the
-    // unit.
+    /// units per second; `duration` in seconds of tween time. The tween follows the agent
+    /// through an ordinary handle, so it dies (without completing) once the unit goes back to
+    /// its pool or is destroyed.
     static void AddForce(CharacterBase* character, Engine::Vector3 force, float initSpeed,
                          float duration);
 };

@@ -25,9 +25,9 @@ public:
     CharacterStatus(const CharacterStatus&) = delete;
     CharacterStatus& operator=(const CharacterStatus&) = delete;
 
-    /// All three flags true; registers ManagedUpdate at UpdatePriority::Normal.
-    // TODO(r18): keep the registration GameFlowManager returns, so the handler ends with this
-    // status without a RemoveUpdateHandler.
+    /// All three flags true; registers ManagedUpdate (UpdateCallback::Of) at
+    /// UpdatePriority::Normal. A status is no engine object, so nothing ends the handler for
+    /// it: the destructor removes it.
     void Initialize();
     /// Update handler; `dt` is seconds of game time.
     void ManagedUpdate(float dt);

@@ -8,7 +8,9 @@ namespace Quillmoor::InGame {
 
 class ItemSkill_Paralysis final : public ItemSkillBase {
 public:
-    static constexpr const char* VFXID = "ItemSkill_Paralysis";
+    /// An effect key of its own: "ItemSkill_Paralysis" is the card's template, which the
+    /// effects manager would instantiate as an effect.
+    static constexpr const char* VFXID = "VFX_Paralysis";
 
     Engine::Vector2 UpdateIndicatorPosition(Engine::Vector2 worldPosition) override;
     void ExecuteInternal(Engine::Vector2 screenPosition) override;
