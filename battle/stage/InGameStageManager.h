@@ -74,6 +74,8 @@ public:
     Engine::Task<void> BindNavMeshSurfaceAsync();
 
     /// A view of type T from the pick-up pool at (x, y, 0), initialised with `data`, listed.
+    /// These three are defined for the pick-up pool's classes only (CostCollectView,
+    /// ExpCollectView, GoldCollectView), instantiated beside their definitions.
     template <typename T>
     T* CreateCollectView(const std::any& data, Engine::Vector2 createPos);
     /// Off the list of T and back to the pool.
@@ -86,7 +88,8 @@ public:
     /// cancelled.
     void Clear();
 
-    // Observable battle values; take them anew after each Initialize.
+    // Observable battle values; take them anew after each Initialize. The first set is made
+    // with the manager, so they read 0 before the first battle.
     ObservableProperty<int>& Wave() const { return *_wave; }
     ObservableProperty<int>& Score() const { return *_score; }
     ObservableProperty<int>& Gold() const { return *_gold; }
