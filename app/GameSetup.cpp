@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "battle/pool/BattlePools.h"
 #include "core/atlas/AtlasDataBase.h"
 #include "core/data/DataLoader.h"
 #include "core/data/DataManager.h"
-#include "core/pool/StartUpPools.h"
 #include "core/scene/ProjectDataBase.h"
 #include "core/scene/SceneRegistration.h"
 #include "core/sound/SoundManager.h"

@@ -9,6 +9,12 @@ function(quillmoor_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # Under the sanitizers GCC reports uninitialised reads inside libstdc++'s std::regex that do
+  # not exist (its manual warns that sanitizers raise such false positives); the release build
+  # still checks for them.
+  if(QUILLMOOR_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 # One floating-point result per expression in every build: a battle replays bit for bit from

@@ -51,7 +51,6 @@
 #include "lobby/tutorial/ExecuteTutorialHandler.h"
 #include "lobby/tutorial/Execute_ItemSkill_43203.h"
 #include "lobby/tutorial/FocusTutorialHandler.h"
-#include "lobby/tutorial/ITutorialCondition.h"
 #include "lobby/tutorial/InGameTutorialFocus.h"
 #include "lobby/tutorial/TutorialFocusItem.h"
 #include "lobby/tutorial/TutorialFocusKeys.h"

@@ -1,7 +1,9 @@
-// The six start-up pools of the battle's frequent objects. Each is a start-up task and a
-// single instance; its static operations work on that instance, which holds one template
-// pool per class (pick-up views, damage numbers) or per template key (units, projectiles).
+// The shapes of the start-up pools of the battle's frequent objects. Each pool is a start-up
+// task and a single instance; its static operations work on that instance, which holds one
+// template pool per class (pick-up views, damage numbers) or per template key (units,
+// projectiles). The battle names the six pools over its own types (battle/pool/BattlePools.h):
 //
+//   class MinionPool final : public StringKeyedPool<MinionPool, Character::MinionBase> {};
 //   auto* minion = MinionPool::Get(row.PrefabKey);
 //   MinionPool::Release(minion);
 //   MinionPool::ClearPool();   // at the battle's teardown
@@ -12,7 +14,8 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
-#include "core/pool/PooledTypes.h"
+
+#include "core/pool/KeyedPoolObject.h"
 #include "core/pool/TemplatePool.h"
 #include "core/system/IStartUpTask.h"
 #include "core/system/ManagerTypeName.h"
@@ -87,6 +90,9 @@ private:
 /// Pools keyed by a template key, which is also the asset key.
 template <typename Self, typename T>
 class StringKeyedPool : public StartUpPoolTask<Self>, public System::Singleton<Self> {
+    static_assert(std::is_base_of_v<InGame::KeyedPoolObject, T>,
+                  "an object of a string-keyed pool names its key (KeyedPoolObject)");
+
 public:
     static T* Get(const std::string& prefabKey) { return PoolOf(prefabKey).Get(); }
 
@@ -125,6 +131,14 @@ public:
     void ResetRegistry() { _pools.clear(); }
 
 protected:
+    /// Empties the registry, destroying what each pool parked first (a pool whose next battle
+    /// must start from nothing).
+    static void ClearAndForgetPools() {
+        for (auto& [key, pool] : Self::Instance()._pools)
+            pool->Clear();
+        Self::Instance()._pools.clear();
+    }
+
     static TemplatePool<T>& PoolOf(const std::string& key) {
         auto& slot = Self::Instance()._pools[key];
         if (!slot) {
@@ -136,30 +150,5 @@ protected:
 
     std::map<std::string, std::unique_ptr<TemplatePool<T>>> _pools;
 };
-
-class CollectViewPool final : public ClassKeyedPool<CollectViewPool, InGame::CollectViewBase> {
-public:
-    static constexpr std::string_view KEY_PREFIX = "Prefab/";
-};
-
-class DamageTextPool final : public ClassKeyedPool<DamageTextPool, InGame::InGameDamageBase> {
-public:
-    static constexpr std::string_view KEY_PREFIX = "UI/";
-};
-
-class InvincibilityPool final
-    : public StringKeyedPool<InvincibilityPool, InGame::InvincibilityBase> {
-public:
-    /// Empties the registry, destroying the parked units first.
-    static void ClearPool() {
-        for (auto& [key, pool] : Instance()._pools)
-            pool->Clear();
-        Instance()._pools.clear();
-    }
-};
-
-class MinionPool final : public StringKeyedPool<MinionPool, InGame::MinionBase> {};
-class ObjectPool final : public StringKeyedPool<ObjectPool, InGame::ObjectBase> {};
-class ProjectilePool final : public StringKeyedPool<ProjectilePool, InGame::ProjectileBase> {};
 
 }  // namespace Quillmoor::Pool

@@ -15,8 +15,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
 
-// TODO(r18): the battle's sprite group (it turns a unit's sprites to face a direction); the
-// battle's headers will declare it, in this namespace or another.
+// The battle's sprite group (battle/unit/SpriteRendererGroup.h) turns the sprites to face a
+// direction.
 namespace Quillmoor::Character {
 class SpriteRendererGroup;
 }

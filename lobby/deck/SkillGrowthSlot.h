@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "battle/tutorial/ITutorialCondition.h"
 #include "core/data/rows/ItemSkillData.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "lobby/tutorial/ITutorialCondition.h"
 
 namespace Quillmoor::Common {
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "battle/tutorial/ITutorialCondition.h"
 #include "core/data/rows/ItemSkillData.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "lobby/tutorial/ITutorialCondition.h"
 
 namespace Quillmoor::Common {
 

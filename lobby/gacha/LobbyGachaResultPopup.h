@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/tutorial/ITutorialCondition.h"
 #include "core/data/rows/GachaData.h"
 #include "core/ui/UIBase.h"
 #include "core/ui/UIPropertyAttribute.h"
@@ -24,7 +25,6 @@
 #include "engine/Task.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "lobby/tutorial/ITutorialCondition.h"
 
 namespace Quillmoor::Lobby {
 

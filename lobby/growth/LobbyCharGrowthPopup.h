@@ -9,6 +9,7 @@
 #include <functional>
 #include <string_view>
 
+#include "battle/tutorial/ITutorialCondition.h"
 #include "core/data/rows/CharacterData.h"
 #include "core/data/rows/ItemSkillData.h"
 #include "core/ui/UIPropertyAttribute.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "lobby/growth/DescriptionSlot.h"
 #include "lobby/growth/LobbyGrowthPopupBase.h"
-#include "lobby/tutorial/ITutorialCondition.h"
 
 namespace Quillmoor::Lobby {
 

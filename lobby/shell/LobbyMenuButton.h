@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "battle/tutorial/ITutorialCondition.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/shell/LobbyMenuType.h"
-#include "lobby/tutorial/ITutorialCondition.h"
 
 namespace Quillmoor::Lobby {
 

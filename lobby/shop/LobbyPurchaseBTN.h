@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/tutorial/ITutorialCondition.h"
 #include "core/data/SheetEnums.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/shop/LobbyPurchaseBTNController.h"
-#include "lobby/tutorial/ITutorialCondition.h"
 
 namespace Quillmoor::Lobby {
 

@@ -16,8 +16,8 @@ public:
     Engine::Ref<Engine::Transform> initParent;
 
 protected:
-    // TODO(r18): reaches the panel through the battle screen's top HUD (InGameStarter's
-    // TopUI and its skill-information panel), which the battle's headers will declare.
+    /// Reaches the panel through the battle screen's top HUD
+    /// (InGameStarter::Instance()->TopUI()->SkillInfo()); nothing outside a battle.
     void Awake() override;
     void OnDisable() override;
 };

@@ -9,10 +9,10 @@ namespace Quillmoor::System {
 
 class InGameTutorialFocus {
 public:
-    // TODO(r18): walks the hand of the battle screen being set up (its bottom HUD's card
-    // input and slots), which the battle's headers will declare.
-    /// Adds the focus item to every card slot of the current battle's hand that has none; a
-    /// slot beyond the known keys is logged and left without one. Call after the HUD is set up.
+    /// Walks the hand of the battle screen being set up (InGameStarter::Instance(), its
+    /// BottomUI()->Skill()->Slots()). Adds the focus item to every card slot of the current
+    /// battle's hand that has none; a slot beyond the known keys is logged and left without one.
+    /// Call after the HUD is set up.
     static void AttachSkillSlotFocusItems();
 };
 

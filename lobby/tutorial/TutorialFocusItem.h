@@ -14,12 +14,12 @@
 #include <string_view>
 #include <utility>
 
+#include "battle/tutorial/ITutorialCondition.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/ui/RectTransform.h"
-#include "lobby/tutorial/ITutorialCondition.h"
 
 namespace Quillmoor::System {
 

@@ -10,7 +10,8 @@
 
 namespace Quillmoor::System::TutorialFocusKeys {
 
-// TODO(r18): one key per card slot of the battle's hand; keep in step with its slot count.
+// One key per card slot of the battle's hand (three: CardTemplates::BuildBottomUI); keep in
+// step with its slot count.
 inline constexpr std::string_view IN_GAME_SKILL_SLOT_0 = "Tutorial_InGame_SkillSlot_0";
 inline constexpr std::string_view IN_GAME_SKILL_SLOT_1 = "Tutorial_InGame_SkillSlot_1";
 inline constexpr std::string_view IN_GAME_SKILL_SLOT_2 = "Tutorial_InGame_SkillSlot_2";

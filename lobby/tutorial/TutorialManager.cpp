@@ -27,8 +27,12 @@ Engine::Task<void> TutorialManager::StartUp() {
                           " has no tutorial rows");
     }
     SetEventData();
+    InGame::InGameTutorial::Register(this);
     co_return;
 }
+
+// The battle lessons' triggers are filled in with the tutorial's lessons.
+void TutorialManager::SetInGameTutorial() {}
 
 void TutorialManager::SetEventData() {
     std::queue<std::int32_t> queue;

@@ -12,6 +12,9 @@
 // At most one tutorial popup exists: a trigger that fires while one is shown or being made is
 // dropped, not queued, and the next trigger (a battle cost change, the next lobby entry)
 // opens the next group. Main thread only.
+//
+// The battle reaches it from below through its own interface (InGame::IInGameTutorial): the
+// manager registers itself with InGame::InGameTutorial in StartUp.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -20,6 +23,7 @@
 #include <queue>
 #include <vector>
 
+#include "battle/tutorial/InGameTutorial.h"
 #include "core/data/rows/TutorialData.h"
 #include "core/system/ITutorialProgress.h"
 #include "core/system/Manager.h"
@@ -32,10 +36,9 @@
 
 namespace Quillmoor::System {
 
-// TODO(r18): also implements the battle's tutorial port (SetInGameTutorial, IsClearTutorial,
-// IsSummonTutorial, IsUseSkillTutorial, GetSkillDeck) once it lands, and is reached through it
-// from below.
-class TutorialManager final : public Manager, public ITutorialProgress {
+class TutorialManager final : public Manager,
+                              public ITutorialProgress,
+                              public InGame::IInGameTutorial {
 public:
     using TutorialData = Tamsel::Zqv::TutorialData;
     /// The handler type of OnTutorialComplete.
@@ -49,7 +52,8 @@ public:
 
     ManagerPriority Priority() const override { return ManagerPriority::Tutorial; }
     /// Copies the progress from the save manager, points at the first row of the current
-    /// group and fills the scripted card queue. Completes at once.
+    /// group, fills the scripted card queue and registers with the battle
+    /// (InGame::InGameTutorial). Completes at once.
     Engine::Task<void> StartUp() override;
 
     bool IsClearTutorial() const override { return _isClearTutorial; }
@@ -71,8 +75,12 @@ public:
     // All false once the tutorial is cleared.
     bool IsFirstTutorial() const { return !_isClearTutorial && _currentTutorialGroup == 1; }
     /// While true, aiming a card does not slow the battle.
-    bool IsSummonTutorial() const { return !_isClearTutorial && _currentTutorialGroup == 2; }
-    bool IsUseSkillTutorial() const { return !_isClearTutorial && _currentTutorialGroup == 3; }
+    bool IsSummonTutorial() const override {
+        return !_isClearTutorial && _currentTutorialGroup == 2;
+    }
+    bool IsUseSkillTutorial() const override {
+        return !_isClearTutorial && _currentTutorialGroup == 3;
+    }
     /// The battle lessons are done and the lobby ones are not.
     bool IsClearInGameTutorial() const override {
         return !_isClearTutorial && _currentTutorialGroup > LAST_IN_GAME_GROUP;
@@ -88,7 +96,7 @@ public:
     /// the battle's cost (group 2 at the next change to a cost above 0) and cost increment
     /// (group 3 at its next change while the cost is above 1) replace those of the previous
     /// battle. Call after the stage state is initialised, while the tutorial is not cleared.
-    void SetInGameTutorial();
+    void SetInGameTutorial() override;
     /// The lobby lesson, started without awaiting on each lobby entry before the clear: opens
     /// the current group, then shows the draw-result and character growth popups with no data
     /// and hides them at once, so the lessons find them in the UI pool.
@@ -110,7 +118,7 @@ public:
     void SetEventData();
     /// Takes up to `cnt` ids from the front of the queue; empty once it is spent or for
     /// `cnt` <= 0.
-    std::vector<std::int32_t> GetSkillDeck(int cnt);
+    std::vector<std::int32_t> GetSkillDeck(int cnt) override;
 
     /// Ends a group: sends "tutorial_<group>_clear", moves to the next group (group + 1) or,
     /// when it has no rows, clears the whole tutorial; saves last.

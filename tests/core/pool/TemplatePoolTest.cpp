@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/pool/StartUpPools.h"
@@ -13,44 +14,66 @@
 
 namespace PoolTest {
 
-class GoldView final : public Quillmoor::InGame::CollectViewBase {};
+using Quillmoor::Pool::ClassKeyedPool;
+using Quillmoor::Pool::StringKeyedPool;
+
+// Pooled types and pools of the start-up pools' shapes; the battle names its own over its
+// units, views and projectiles.
+class MinionBase : public Quillmoor::InGame::KeyedPoolObject {};
+class InvincibilityBase : public Quillmoor::InGame::KeyedPoolObject {};
+class InGameDamageBase final : public Engine::Component {};
+class CollectViewBase : public Engine::Component {};
+
+class MinionPool final : public StringKeyedPool<MinionPool, MinionBase> {};
+class InvincibilityPool final : public StringKeyedPool<InvincibilityPool, InvincibilityBase> {
+public:
+    static void ClearPool() { ClearAndForgetPools(); }
+};
+class CollectViewPool final : public ClassKeyedPool<CollectViewPool, CollectViewBase> {
+public:
+    static constexpr std::string_view KEY_PREFIX = "Prefab/";
+};
+class DamageTextPool final : public ClassKeyedPool<DamageTextPool, InGameDamageBase> {
+public:
+    static constexpr std::string_view KEY_PREFIX = "UI/";
+};
+
+class GoldView final : public CollectViewBase {};
 
 // A minion with an HP bar child that its template wires.
 class HpBar final : public Engine::Component {};
-class BarredMinion final : public Quillmoor::InGame::MinionBase {
+class BarredMinion final : public MinionBase {
 public:
     Engine::Ref<HpBar> bar;
 };
 
-class InvincibleUnit final : public Quillmoor::InGame::InvincibilityBase {};
+class InvincibleUnit final : public InvincibilityBase {};
 
 // A minion made without a pool (the battle's own spawn), keyed by its row's template key.
-class RowKeyedMinion final : public Quillmoor::InGame::MinionBase {
+class RowKeyedMinion final : public MinionBase {
 public:
     std::string PoolKey() const override { return "Prefab/PoolTest_Minion"; }
 };
-class NeverPooledView final : public Quillmoor::InGame::CollectViewBase {};
+class NeverPooledView final : public CollectViewBase {};
 
 void RegisterTemplates() {
     auto& assets = Engine::Assets::Main();
     if (assets.IsValidKey("Prefab/PoolTest_Minion"))
         return;
-    ASSERT_TRUE(assets
-                    .RegisterTemplate("Prefab/PoolTest_Minion",
-                                      [](Engine::GameObject& root) {
-                                          root.AddComponent<Quillmoor::InGame::MinionBase>();
-                                      })
-                    .Ok());
+    ASSERT_TRUE(
+        assets
+            .RegisterTemplate("Prefab/PoolTest_Minion",
+                              [](Engine::GameObject& root) { root.AddComponent<MinionBase>(); })
+            .Ok());
     ASSERT_TRUE(
         assets
             .RegisterTemplate("Prefab/GoldView",
                               [](Engine::GameObject& root) { root.AddComponent<GoldView>(); })
             .Ok());
     ASSERT_TRUE(assets
-                    .RegisterTemplate("UI/InGameDamageBase",
-                                      [](Engine::GameObject& root) {
-                                          root.AddComponent<Quillmoor::InGame::InGameDamageBase>();
-                                      })
+                    .RegisterTemplate(
+                        "UI/InGameDamageBase",
+                        [](Engine::GameObject& root) { root.AddComponent<InGameDamageBase>(); })
                     .Ok());
     ASSERT_TRUE(assets.RegisterTemplate("Prefab/PoolTest_Bare", [](Engine::GameObject&) {}).Ok());
     ASSERT_TRUE(
@@ -74,8 +97,12 @@ void RegisterTemplates() {
 namespace {
 
 using namespace Quillmoor::Pool;
+using PoolTest::CollectViewPool;
+using PoolTest::DamageTextPool;
 using PoolTest::GoldView;
-using Quillmoor::InGame::MinionBase;
+using PoolTest::InvincibilityPool;
+using PoolTest::MinionBase;
+using PoolTest::MinionPool;
 
 const char* const MINION = "Prefab/PoolTest_Minion";
 
@@ -227,7 +254,7 @@ TEST_F(TemplatePoolTest, StartUpPoolsShareOnePoolPerKeyAndKeepItAcrossClears) {
     const char* const INVINCIBLE = "Prefab/PoolTest_Invincible";
     auto* unit = InvincibilityPool::Get(INVINCIBLE);
     ASSERT_NE(unit, nullptr);
-    auto parked = Engine::Ref<Quillmoor::InGame::InvincibilityBase>::Wired(unit);
+    auto parked = Engine::Ref<PoolTest::InvincibilityBase>::Wired(unit);
     InvincibilityPool::Release(unit);
     ASSERT_EQ(InvincibilityPool::Find(INVINCIBLE)->CurrentCapacity(), 1) << "one parked unit";
     InvincibilityPool::ClearPool();
@@ -268,9 +295,9 @@ TEST_F(TemplatePoolTest, ClassKeyedPoolsUseTheClassNameAndDestroyStrangers) {
     GoldView* view = CollectViewPool::Get<GoldView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(CollectViewPool::Find<GoldView>()->PrefabKey(), "Prefab/GoldView");
-    auto* number = DamageTextPool::Get<Quillmoor::InGame::InGameDamageBase>();
+    auto* number = DamageTextPool::Get<PoolTest::InGameDamageBase>();
     ASSERT_NE(number, nullptr);
-    EXPECT_EQ(DamageTextPool::Find<Quillmoor::InGame::InGameDamageBase>()->PrefabKey(),
+    EXPECT_EQ(DamageTextPool::Find<PoolTest::InGameDamageBase>()->PrefabKey(),
               "UI/InGameDamageBase");
     CollectViewPool::Release(view);
     EXPECT_EQ(CollectViewPool::Get<GoldView>(), view);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/tutorial/InGameTutorial.h"
 #include "core/system/Debug.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
@@ -200,6 +201,43 @@ TEST_F(TutorialManagerTest, StartUpTakesTheSavedProgressAndTheFirstRowOfItsGroup
         ASSERT_FALSE(ready.empty());
         EXPECT_EQ(ready.back(), "[Manager] TutorialManager is Ready");
     }
+}
+
+// The battle, below the lobby, asks the tutorial through its own registry.
+TEST_F(TutorialManagerTest, StartUpRegistersTheManagerAsTheBattlesTutorial) {
+    using Quillmoor::InGame::InGameTutorial;
+    struct Case {
+        const char* name;
+        bool cleared;
+        int group;
+        bool summon, useSkill;
+        std::vector<std::int32_t> hand;
+    };
+    const Case cases[] = {
+        {"the first battle lesson", false, 1, false, false, {11101, 43101, 11301, 11303}},
+        {"the summoning lesson", false, 2, true, false, {11101, 43101, 11301, 11303}},
+        {"the skill lesson", false, 3, false, true, {11101, 43101, 11301, 11303}},
+        {"cleared", true, 4, false, false, {11101, 43101, 11301, 11303}},
+    };
+    MountGameData(With({{"TutorialData", ShippedTutorialTable()}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(PersistDir());
+        WriteSave(c.cleared, c.group);
+        RestartWithTutorial();
+        TutorialManager* tutorial = Tutorial();
+        ASSERT_NE(tutorial, nullptr);
+        ASSERT_EQ(InGameTutorial::Get(),
+                  static_cast<Quillmoor::InGame::IInGameTutorial*>(tutorial));
+        EXPECT_EQ(InGameTutorial::IsClearTutorial(), c.cleared);
+        EXPECT_EQ(InGameTutorial::IsSummonTutorial(), c.summon);
+        EXPECT_EQ(InGameTutorial::IsUseSkillTutorial(), c.useSkill);
+        EXPECT_EQ(InGameTutorial::GetSkillDeck(4), c.hand);
+        EXPECT_EQ(tutorial->TutorialSkillDeckQueue().size(), 1u) << "dealt from its own queue";
+    }
+    Engine::Object::DestroyImmediate(ManagerHub::Instance()->gameObject());
+    EXPECT_EQ(InGameTutorial::Get(), nullptr) << "a destroyed tutorial is none";
+    EXPECT_TRUE(InGameTutorial::IsClearTutorial());
 }
 
 TEST_F(TutorialManagerTest, ASavedGroupWithoutRowsIsLoggedAndLeavesTheIdAtZero) {

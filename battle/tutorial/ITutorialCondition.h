@@ -1,9 +1,11 @@
 // What a control that a tutorial step waits on offers: a signal it raises when the player
-// performs its action (a menu button opened, a card played, a price button pressed), whether
-// or not the action succeeded. A focus step connects to it when the step starts and drops the
-// connection when the step ends, so a control raises it freely and a step completes once.
+// performs its action (a battle card played, a lobby menu button opened, a price button
+// pressed), whether or not the action succeeded. A focus step connects to it when the step
+// starts and drops the connection when the step ends, so a control raises it freely and a
+// step completes once. The battle's card slots implement it; the tutorial in the lobby library
+// above connects to it.
 //
-//   class LobbyMenuButton final : public Engine::Component, public ITutorialCondition {
+//   class InGameSkillSlot final : public Engine::Component, public ITutorialCondition {
 //   public:
 //       Engine::Signal<>& OnTutorialCompleteCallback() override { return _onTutorialComplete; }
 //   };
@@ -14,8 +16,6 @@
 #pragma once
 #include "engine/Signal.h"
 
-// TODO(r18): the battle's tutorial port defines this interface (its card slots implement it);
-// once it lands, this header includes that one instead of declaring its own.
 namespace Quillmoor::System {
 
 class ITutorialCondition {

@@ -1,0 +1,7 @@
+#include "battle/event/PopupCreator.h"
+
+namespace Quillmoor::InGame {
+
+void PopupCreator::Execute(const std::any&) {}
+
+}  // namespace Quillmoor::InGame

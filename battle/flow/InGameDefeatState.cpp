@@ -1,0 +1,7 @@
+#include "battle/flow/InGameDefeatState.h"
+
+namespace Quillmoor::InGame {
+
+void InGameDefeatState::Enter() {}
+
+}  // namespace Quillmoor::InGame

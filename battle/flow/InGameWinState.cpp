@@ -1,0 +1,9 @@
+#include "battle/flow/InGameWinState.h"
+
+namespace Quillmoor::InGame {
+
+void InGameWinState::Enter() {}
+
+void InGameWinState::GoNextWave() {}
+
+}  // namespace Quillmoor::InGame

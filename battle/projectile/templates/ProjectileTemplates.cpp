@@ -1,0 +1,9 @@
+#include "battle/projectile/templates/ProjectileTemplates.h"
+
+namespace Quillmoor::InGame {
+
+Engine::Result<void> ProjectileTemplates::Register(Engine::Assets&) {
+    return {};
+}
+
+}  // namespace Quillmoor::InGame
