@@ -6,6 +6,7 @@
 //   TestUnit* unit = Spawn(FIGHTER, CharacterTeam::Player, {0, 0, 0});
 //   unit->target = enemy;   // what its searches find
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,10 +51,19 @@ public:
         ++setups;
         BattleCharacter::SetupCombat();
     }
+    void Combat(float dt) override {
+        ++combats;
+        if (onCombat)
+            onCombat();
+        BattleCharacter::Combat(dt);
+    }
 
     Engine::Ref<IHittable> target;
     int attackStarts = 0;
     int setups = 0;
+    int combats = 0;
+    /// Runs at the start of each combat step (a death or a spawn in the middle of a frame).
+    std::function<void()> onCombat;
 };
 
 /// A template entry of the test kind: no animator unless `clips` are given, no HP bar.
