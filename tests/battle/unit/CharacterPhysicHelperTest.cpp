@@ -77,6 +77,24 @@ TEST_F(CharacterPhysicHelperTest, APushSlidesTheUnitAndHoldsItUntilTheTweenEnds)
     flow->SetUpdateSpeed(1);
 }
 
+TEST_F(CharacterPhysicHelperTest, ASecondPushDuringTheFirstDrivesTheSameAgentSpeed) {
+    TestUnit* unit = Fighter();
+    loop.Tick();
+    CharacterPhysicHelper::AddForce(unit, {0, 3, 0}, 6.0f, 0.5f);
+    loop.RunHeadless(15);
+    CharacterPhysicHelper::AddForce(unit, {0, -3, 0}, 6.0f, 0.5f);
+    EXPECT_NEAR(unit->Agent()->Destination().y, unit->transform()->Position().y - 3, 0.01f)
+        << "the second push aims from where the first has taken the unit";
+
+    // The first tween ends half a second after it began; the second goes on slowing the
+    // same agent until its own end.
+    loop.RunHeadless(20);
+    EXPECT_GT(unit->Agent()->Speed(), 0.001f) << "still easing out after the first tween ended";
+    loop.RunHeadless(15);
+    EXPECT_NEAR(unit->Agent()->Speed(), 0, 0.01f);
+    EXPECT_TRUE(Free(unit));
+}
+
 TEST_F(CharacterPhysicHelperTest, APushEndsUnfinishedWhenTheUnitGoesBackToItsPool) {
     UnitTest::RegisterTestTemplate(UnitTest::TestTemplate("TestUnit"));
     Quillmoor::Pool::TemplatePool<TestUnit> pool;
