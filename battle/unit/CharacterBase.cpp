@@ -342,19 +342,33 @@ void CharacterBase::StopFollowingGameSpeed() {
     _gameSpeed.Stop();
 }
 
-void CharacterBase::Awake() {
+void CharacterBase::Awake() {}
+
+void CharacterBase::OnEnable() {
+    // A pool switches a parked unit off and on again: the handler follows, so only units in
+    // play are walked.
+    if (_isUpdateRegistered)
+        return;
     if (System::GameFlowManager* flow = System::GameFlowManager::Instance()) {
         flow->AddUpdateHandler(System::UpdateCallback::Of<&CharacterBase::ManagedUpdate>(this),
                                System::UpdatePriority::Normal);
+        _isUpdateRegistered = true;
     }
 }
 
-void CharacterBase::OnDestroy() {
+void CharacterBase::OnDisable() {
+    if (!_isUpdateRegistered)
+        return;
+    _isUpdateRegistered = false;
     if (System::GameFlowManager::IsAlive()) {
         if (System::GameFlowManager* flow = System::GameFlowManager::Instance())
             flow->RemoveUpdateHandler(
                 System::UpdateCallback::Of<&CharacterBase::ManagedUpdate>(this));
     }
+}
+
+void CharacterBase::OnDestroy() {
+    OnDisable();
     // The records end with the unit, before its parts are torn down.
     _spawnScope.Cancel();
     _gameSpeed.Stop();

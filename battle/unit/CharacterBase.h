@@ -144,7 +144,8 @@ public:
     void DefaultDie();
     /// SFX_Unit_Hit1; the hit paths play it themselves.
     System::SFX GetRandomHitSFX() const;
-    /// Does nothing (kept as the update handler every unit registers).
+    /// Does nothing (kept as the update handler every unit registers). Registered while the
+    /// unit's object is on, so a unit parked in its pool is not walked each frame.
     void ManagedUpdate(float dt) { (void)dt; }
 
     /// Work of this spawn (skill executions, delayed sprite hiding): cancelled at the next
@@ -155,6 +156,8 @@ protected:
     CharacterBase();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     Engine::Animator* EngineAnimator() const;
@@ -194,6 +197,7 @@ private:
     CharacterState _characterState = CharacterState::Idle;
     Engine::Scope _spawnScope;
     System::GameSpeedFollower _gameSpeed;
+    bool _isUpdateRegistered = false;
 };
 
 }  // namespace Quillmoor::Character
