@@ -45,8 +45,9 @@ public:
     void SetHPCur(float hp) override;
     bool IsCanGetSkillBuff() const override { return true; }
 
-    /// Agent off, subscriptions of this spawn (mesh rebuilds, IsMovable, max-HP changes), full
-    /// HP.
+    /// Whoever listened to the last spawn's hits is dropped; then the unit's set-up, agent
+    /// off, subscriptions of this spawn (mesh rebuilds, IsMovable, max-HP changes, the hit
+    /// clip's end), timers reset, full HP.
     void Initialize(int id, CharacterTeam team) override;
     /// Nothing when dead; else agent on, timers reset, BattleStart skills.
     void SetupCombat() override;
@@ -74,7 +75,8 @@ public:
     /// hit animation, OnHitCallback, death at 0. Damage is applied as given.
     void Hit(IAttacker* attacker, float damage) override;
     void Heal(float amount) override;
-    /// Sound, "VFX_Die", the attacker's Kill skills, agent off, DefaultDie.
+    /// Sound, "VFX_Die", the attacker's Kill skills (armed like any trigger; the armed ones
+    /// start at once), agent off, DefaultDie. Nothing for a unit already dead.
     void Die(IAttacker* attacker) override;
     /// Ends this spawn's subscriptions; the kinds add the way back to the pool.
     void Release() override;

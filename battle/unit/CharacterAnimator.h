@@ -31,9 +31,10 @@ public:
     void ChangeAnimationState(CharacterState state);
     /// Factor max(speed, 1); used at the next play of the state or the next game-speed change.
     void SetStateSpeed(CharacterState state, float speed);
+    /// The state's factor times the game speed: the speed its clip plays at.
     float GetStateSpeed(CharacterState state) const;
     /// The game speed (the follower's call); the animator speed becomes
-    /// GetStateSpeed(current state) x speed.
+    /// GetStateSpeed(current state).
     void SetMasterSpeed(float speed);
     Engine::AnimatorStateInfo CurrentStateInfo() const;
     /// Normalized time of the current state >= 1.

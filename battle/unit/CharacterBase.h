@@ -57,6 +57,8 @@ class CharacterBase : public InGame::KeyedPoolObject, public ICombatable, public
 public:
     /// Raised with the unit.
     using OnCharacterActionHandler = Engine::Signal<CharacterBase*>;
+    using ActionList =
+        Common::SortedList<std::shared_ptr<CharacterActionInfo>, CharacterActionInfoOrder>;
 
     ~CharacterBase() override;
 
@@ -102,8 +104,10 @@ public:
     /// The state of the last action taken from the action list.
     CharacterState CurrentState() const;
 
-    /// Per-spawn set-up: row, flags, fresh stat/status/skill/buff records, animator wrapper,
-    /// empty action list, game-speed subscription, sprites shown white, Summon skills run.
+    /// Per-spawn set-up. First ends what the last spawn left: its pending work, whoever
+    /// listened to its move and death events, its records and its current interaction. Then
+    /// row, flags, fresh stat/status/skill/buff records, animator wrapper, empty action list,
+    /// game-speed subscription, sprites shown white, Summon skills run.
     virtual void Initialize(int id, CharacterTeam team);
     void SetupCombat() override {}
     void Combat(float dt) override { (void)dt; }
@@ -124,6 +128,8 @@ public:
     /// Removes every queued action of `state`.
     void RemoveAction(CharacterState state);
     void ClearActions();
+    /// The queued actions, highest state first.
+    const ActionList& PendingActions() const { return _actionList; }
 
     /// Arms the unit's skills of `activeType`; the ones whose activation check passed.
     std::vector<Quillmoor::Skill::ISkill*> ExecuteSkills(Tamsel::Zqv::ActiveType activeType);
@@ -138,7 +144,8 @@ public:
     void DefaultDie();
     /// SFX_Unit_Hit1; the hit paths play it themselves.
     System::SFX GetRandomHitSFX() const;
-    /// Does nothing (kept as the update handler every unit registers).
+    /// Does nothing (kept as the update handler every unit registers). Registered while the
+    /// unit's object is on, so a unit parked in its pool is not walked each frame.
     void ManagedUpdate(float dt) { (void)dt; }
 
     /// Work of this spawn (skill executions, delayed sprite hiding): cancelled at the next
@@ -149,11 +156,19 @@ protected:
     CharacterBase();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     Engine::Animator* EngineAnimator() const;
     InGame::HPBarView* HPBar() const;
     Engine::SpriteRenderer* TombStone() const;
+    /// The combat step's action: runs the head of the list when it may run now (it takes
+    /// action, or the current clip has played through), makes its state current and plays
+    /// it. False when nothing ran.
+    bool RunNextAction();
+    /// Ends this spawn's game-speed follower (the unit's release).
+    void StopFollowingGameSpeed();
 
 private:
     friend class CharacterFSMBase;
@@ -174,7 +189,7 @@ private:
     std::unique_ptr<Quillmoor::Skill::SkillContainer> _skill;
     std::unique_ptr<Quillmoor::Skill::BuffContainer> _buff;
     std::unique_ptr<CharacterAnimator> _characterAnimator;
-    Common::SortedList<std::shared_ptr<CharacterActionInfo>, CharacterActionInfoOrder> _actionList;
+    ActionList _actionList;
     CharacterTeam _team = CharacterTeam::Player;
     Engine::Ref<CharacterBase> _currentInteract;
     bool _isActive = false;
@@ -182,6 +197,7 @@ private:
     CharacterState _characterState = CharacterState::Idle;
     Engine::Scope _spawnScope;
     System::GameSpeedFollower _gameSpeed;
+    bool _isUpdateRegistered = false;
 };
 
 }  // namespace Quillmoor::Character

@@ -23,7 +23,8 @@ public:
     /// Every renderer on or off at once; cancels a pending delayed change, so a re-spawned
     /// unit is never hidden by its previous death.
     void SetEnable(bool isEnable);
-    /// The same after (int)(delay x 1000) milliseconds of engine time (not the game speed).
+    /// The same after (int)(delay x 1000) milliseconds of engine time (not the game speed); a
+    /// change still waiting is dropped.
     void SetEnable(bool isEnable, float delay);
     /// Plays "Unit_SpriteContainer_Hit" from its start when the group has an animator.
     void PlayHitEffect();
@@ -36,6 +37,7 @@ private:
     friend struct UnitTemplates;
 
     Engine::Task<void> SetEnableAsync(bool isEnable, int milliseconds);
+    void ApplyEnable(bool isEnable);
 
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _renderers;
     Engine::Ref<Engine::Animator> _animator;

@@ -16,6 +16,7 @@
 //   UnitTemplates::Register(Engine::Assets::Main(), *units);
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,10 @@
 #include "engine/Result.h"
 #include "engine/Settings.h"
 #include "engine/Vector2.h"
+
+namespace Engine {
+class AnimatorController;
+}  // namespace Engine
 
 namespace Quillmoor::Character {
 
@@ -73,6 +78,15 @@ struct UnitTemplates {
     /// builder; tests use it for units of their own kinds).
     static void BuildParts(Engine::GameObject& root, CharacterBase& unit,
                            const UnitTemplateData& data);
+
+private:
+    /// The states of `data.clipLengths` (Idle the default), shared by every instance of one
+    /// template; null without clips.
+    static std::shared_ptr<const Engine::AnimatorController> MakeController(
+        const UnitTemplateData& data);
+    static void BuildParts(Engine::GameObject& root, CharacterBase& unit,
+                           const UnitTemplateData& data,
+                           std::shared_ptr<const Engine::AnimatorController> controller);
 };
 
 }  // namespace Quillmoor::Character
