@@ -22,9 +22,10 @@ struct Candidate {
 std::vector<Candidate> InRange(Engine::Vector3 basePosition, CharacterTeam targetTeam,
                                float distance) {
     std::vector<Candidate> out;
-    for (IHittable* unit :
-         InGame::InGameCharacterManager::Instance().GetCharacters<IHittable>(targetTeam)) {
-        if (unit->HPCur() <= 0)
+    // The live list, in binding order: nothing here can change it while it is walked.
+    for (const auto& entry : InGame::InGameCharacterManager::Instance().GetCharacters(targetTeam)) {
+        auto* unit = dynamic_cast<IHittable*>(entry.Get());
+        if (unit == nullptr || unit->HPCur() <= 0)
             continue;
         Engine::Transform* transform = unit->Transform();
         if (transform == nullptr)
