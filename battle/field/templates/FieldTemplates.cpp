@@ -23,6 +23,28 @@ constexpr int FIELD_LAYER = static_cast<int>(BattleLayer::Field);
 constexpr int FLOOR_SORTING_ORDER = -100;
 constexpr int ROCK_SORTING_ORDER = -90;
 
+// Until art exists, the floor's colour tells the regions apart and blocked cells stand out.
+struct RegionLook {
+    const char* name;
+    Engine::Color floor;
+    Engine::Color blocked;
+};
+
+constexpr RegionLook REGIONS[] = {
+    {"Moor", {0.34f, 0.42f, 0.26f, 1.0f}, {0.52f, 0.50f, 0.46f, 1.0f}},
+    {"Fen", {0.26f, 0.37f, 0.34f, 1.0f}, {0.20f, 0.30f, 0.45f, 1.0f}},
+    {"Barrow", {0.37f, 0.34f, 0.30f, 1.0f}, {0.55f, 0.55f, 0.58f, 1.0f}},
+};
+constexpr RegionLook OTHER_REGION{"", {0.32f, 0.36f, 0.32f, 1.0f}, {0.50f, 0.50f, 0.50f, 1.0f}};
+
+const RegionLook& LookOf(const std::string& key) {
+    for (const RegionLook& region : REGIONS) {
+        if (key.find(region.name) != std::string::npos)
+            return region;
+    }
+    return OTHER_REGION;
+}
+
 std::shared_ptr<Engine::Sprite> LabelledSprite(std::string name, Engine::Vector2 size) {
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->name = std::move(name);
@@ -32,9 +54,11 @@ std::shared_ptr<Engine::Sprite> LabelledSprite(std::string name, Engine::Vector2
 }
 
 void BuildTileMap(Engine::GameObject& root, const std::string& key, const FieldMapData& map) {
+    const RegionLook& look = LookOf(key);
     root.SetLayer(FIELD_LAYER);
     auto* floor = root.AddComponent<Engine::SpriteRenderer>();
     floor->SetSprite(LabelledSprite(key, map.size));
+    floor->SetColor(look.floor);
     floor->SetSortingOrder(FLOOR_SORTING_ORDER);
     root.AddComponent<Engine::NavMeshModifier2D>(Engine::NavArea::Walkable, map.size);
     int index = 0;
@@ -45,6 +69,7 @@ void BuildTileMap(Engine::GameObject& root, const std::string& key, const FieldM
         blocked->AddComponent<Engine::NavMeshModifier2D>(Engine::NavArea::NotWalkable, box.size);
         auto* rock = blocked->AddComponent<Engine::SpriteRenderer>();
         rock->SetSprite(LabelledSprite("Rock", box.size));
+        rock->SetColor(look.blocked);
         rock->SetSortingOrder(ROCK_SORTING_ORDER);
     }
 }

@@ -24,6 +24,9 @@ constexpr ProjectileLook PROJECTILES[] = {
     {"Projectile_Mortar", 0.5f, 0.5f},
 };
 
+constexpr Engine::Color PROJECTILE_COLOR{0.95f, 0.9f, 0.7f, 1.0f};
+constexpr int PROJECTILE_SORTING_ORDER = 5;
+
 }  // namespace
 
 Engine::Result<void> ProjectileTemplates::Register(Engine::Assets& assets) {
@@ -40,6 +43,8 @@ Engine::Result<void> ProjectileTemplates::Register(Engine::Assets& assets) {
                 picture->width = width * picture->pixelsPerUnit;
                 picture->height = height * picture->pixelsPerUnit;
                 sprite->SetSprite(std::move(picture));
+                sprite->SetColor(PROJECTILE_COLOR);
+                sprite->SetSortingOrder(PROJECTILE_SORTING_ORDER);
             });
         if (!registered)
             return Engine::Result<void>::Fail("projectile template " + key + ": " +

@@ -33,6 +33,10 @@ constexpr EffectEntry EFFECTS[] = {
     {"VFX_WaterCannon", 0.9f},
 };
 
+// A warm glow, so an effect stands out over units and floors.
+constexpr Engine::Color EFFECT_COLOR{1.0f, 0.8f, 0.3f, 0.85f};
+constexpr int EFFECT_SORTING_ORDER = 10;
+
 }  // namespace
 
 Engine::Result<void> VFXTemplates::Register(Engine::Assets& assets) {
@@ -47,6 +51,8 @@ Engine::Result<void> VFXTemplates::Register(Engine::Assets& assets) {
                                         auto picture = std::make_shared<Engine::Sprite>();
                                         picture->name = key;
                                         sprite->SetSprite(std::move(picture));
+                                        sprite->SetColor(EFFECT_COLOR);
+                                        sprite->SetSortingOrder(EFFECT_SORTING_ORDER);
                                     },
                                     {VFXManager::VFX_LABEL});
         if (!registered)
