@@ -39,34 +39,45 @@ void MinionBase::Move(Engine::Vector3 position) {
     BattleCharacter::Move(position);
 }
 
-void MinionBase::Die(IAttacker* attacker) {
-    // The drops stand where the unit fell; its release below keeps the object.
-    const Engine::Vector3 position = transform()->Position();
-    const CharacterTeam team = Team();
-    const auto& row = Data();
-    BattleCharacter::Die(attacker);
+std::vector<MinionDrop> MinionBase::Drops(const Tamsel::Zqv::CharacterData& row, CharacterTeam team,
+                                          int dropRewardValue, Engine::Vector2 position) {
+    std::vector<MinionDrop> drops;
     if (team != CharacterTeam::Enemy)
-        return;
-    auto& stage = InGame::InGameStageManager::Instance();
-    const InGame::InGameWave* wave = stage.CurWave();
-    const int gold = (wave != nullptr ? wave->Data().DropRewardValue : 0) * row.RewardItemValue;
+        return drops;
+    const int gold = dropRewardValue * row.RewardItemValue;
     if (gold > 0)
-        stage.CreateCollectView<InGame::GoldCollectView>(std::any(gold), position.XY());
+        drops.push_back({.isGold = true, .gold = gold, .position = position});
     switch (row.CharacterType) {
         case CharacterType::Minions:
-            stage.CreateCollectView<InGame::ExpCollectView>(std::any(InGame::ExpStoneType::small),
-                                                            position.XY());
+            drops.push_back({.stone = InGame::ExpStoneType::small, .position = position});
             break;
         case CharacterType::Elite:
             for (float degrees : ELITE_STONE_ANGLES) {
                 const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-                stage.CreateCollectView<InGame::ExpCollectView>(
-                    std::any(InGame::ExpStoneType::medium),
-                    Engine::Vector2{position.x + std::cos(radians), position.y});
+                drops.push_back({.stone = InGame::ExpStoneType::medium,
+                                 .position = {position.x + std::cos(radians), position.y}});
             }
             break;
         default:
             break;
+    }
+    return drops;
+}
+
+void MinionBase::Die(IAttacker* attacker) {
+    // The drops stand where the unit fell; its release below keeps the object.
+    const Engine::Vector2 position = transform()->Position().XY();
+    const CharacterTeam team = Team();
+    const auto& row = Data();
+    BattleCharacter::Die(attacker);
+    auto& stage = InGame::InGameStageManager::Instance();
+    const InGame::InGameWave* wave = stage.CurWave();
+    for (const MinionDrop& drop :
+         Drops(row, team, wave != nullptr ? wave->Data().DropRewardValue : 0, position)) {
+        if (drop.isGold)
+            stage.CreateCollectView<InGame::GoldCollectView>(std::any(drop.gold), drop.position);
+        else
+            stage.CreateCollectView<InGame::ExpCollectView>(std::any(drop.stone), drop.position);
     }
 }
 

@@ -9,13 +9,17 @@
 #include "battle/skill/hit/HitCasters.h"
 #include "battle/unit/kinds/HeroBase.h"
 #include "battle/unit/kinds/InvincibilityBase.h"
+#include "battle/unit/kinds/MinionBase.h"
 #include "battle/unit/kinds/ObjectBase.h"
+#include "core/data/GetData.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace {
 
 using namespace BattleTest;
 using Quillmoor::Character::InvincibilityBase;
+using Quillmoor::Character::MinionBase;
+using Quillmoor::Character::MinionDrop;
 using Quillmoor::Character::ObjectBase;
 using Quillmoor::InGame::InGameCharacterManager;
 
@@ -93,6 +97,68 @@ TEST_F(UnitKindsTest, TheHerosDamageNumbersAppearAboveIt) {
     auto* hero = Engine::GameObject::Create("Hero")->AddComponent<Quillmoor::Character::HeroBase>();
     hero->transform()->SetPosition({0.5f, -3, 0});
     EXPECT_EQ(hero->DamageCreatePos(), (Engine::Vector3{0.5f, -2, 0}));
+}
+
+TEST_F(UnitKindsTest, AFallenUnitDropsByItsKindAndTeam) {
+    using Quillmoor::InGame::ExpStoneType;
+    // Every test row pays RewardItemValue 2; the wave pays 3 a unit.
+    struct Case {
+        const char* what;
+        int row;
+        CharacterTeam team;
+        int dropRewardValue;
+        int gold;
+        std::vector<std::pair<ExpStoneType, float>> stones;  // kind and x offset
+    };
+    const float c30 = 0.8660254f;
+    const Case cases[] = {
+        {"minion", TEST_MINION, CharacterTeam::Enemy, 3, 6, {{ExpStoneType::small, 0.0f}}},
+        {"elite",
+         TEST_ELITE,
+         CharacterTeam::Enemy,
+         3,
+         6,
+         {{ExpStoneType::medium, 1.0f},
+          {ExpStoneType::medium, c30},
+          {ExpStoneType::medium, 0.5f},
+          {ExpStoneType::medium, 0.0f},
+          {ExpStoneType::medium, -0.5f},
+          {ExpStoneType::medium, -c30}}},
+        {"boss: gold only", TEST_BOSS, CharacterTeam::Enemy, 3, 6, {}},
+        {"enemy summon kind: gold only", TEST_SUMMON, CharacterTeam::Enemy, 3, 6, {}},
+        {"a wave paying nothing: no gold",
+         TEST_MINION,
+         CharacterTeam::Enemy,
+         0,
+         0,
+         {{ExpStoneType::small, 0.0f}}},
+        {"player summon", TEST_SUMMON, CharacterTeam::Player, 3, 0, {}},
+        {"player minion", TEST_MINION, CharacterTeam::Player, 3, 0, {}},
+        {"player elite", TEST_ELITE, CharacterTeam::Player, 3, 0, {}},
+    };
+    const Engine::Vector2 at{2.0f, -4.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto& row = Tamsel::DataControl::GetData<Tamsel::Zqv::CharacterData>::Find(c.row);
+        ASSERT_EQ(row.ID, c.row);
+        const std::vector<MinionDrop> drops = MinionBase::Drops(row, c.team, c.dropRewardValue, at);
+        std::size_t next = 0;
+        if (c.gold > 0) {
+            ASSERT_FALSE(drops.empty());
+            EXPECT_TRUE(drops[0].isGold) << "the gold comes first";
+            EXPECT_EQ(drops[0].gold, c.gold);
+            EXPECT_EQ(drops[0].position, at);
+            next = 1;
+        }
+        ASSERT_EQ(drops.size(), next + c.stones.size());
+        for (std::size_t i = 0; i < c.stones.size(); ++i) {
+            const MinionDrop& stone = drops[next + i];
+            EXPECT_FALSE(stone.isGold);
+            EXPECT_EQ(stone.stone, c.stones[i].first);
+            EXPECT_NEAR(stone.position.x, at.x + c.stones[i].second, 1e-5f) << "stone " << i;
+            EXPECT_FLOAT_EQ(stone.position.y, at.y) << "at the unit's height";
+        }
+    }
 }
 
 }  // namespace
