@@ -46,6 +46,9 @@ InGameField::CharacterBase* InGameField::CreateCharacter(Engine::Vector3 positio
 }
 
 void InGameField::SetActive(bool active) {
+    // A hit after the wake would set every unit's combat up a second time.
+    if (active)
+        EndAlerts();
     // Over a copy: a unit's combat set-up may change the list.
     const auto units = _characters;
     for (const auto& entry : units) {
@@ -72,11 +75,15 @@ void InGameField::RemoveCharacter(CharacterBase* characterBase) {
 
 void InGameField::AlertSetActive() {
     // Ends the alerts first: the set-up below may hit again.
+    EndAlerts();
+    SetActive(true);
+}
+
+void InGameField::EndAlerts() {
     auto connections = std::move(_alertConnections);
     _alertConnections.clear();
     for (auto& connection : connections)
         connection.Disconnect();
-    SetActive(true);
 }
 
 const std::vector<Engine::Ref<InGameField::CharacterBase>>& InGameField::GetAllCharacters() const {

@@ -150,11 +150,16 @@ public:
         team = spawnTeam;
     }
     CharacterTeam Team() const override { return team; }
+    void SetupCombat() override {
+        ++setupCombats;
+        MinionBase::SetupCombat();
+    }
     void Release() override {
         Released().push_back(Name());
         MinionBase::Release();
     }
     CharacterTeam team = CharacterTeam::Player;
+    int setupCombats = 0;
 };
 
 /// An attacker at a point: records the hits that landed for it.

@@ -226,6 +226,22 @@ TEST_F(InGameWaveTest, TheFirstHitWakesTheWholeFieldOnce) {
     EXPECT_FALSE(units[0]->IsActive());
 }
 
+TEST_F(InGameWaveTest, AHitOnAWaveTheCameraWokeSetsNoCombatUpAgain) {
+    BootWithTile("90002;90002", 2, 1);
+    InGameWave* wave = MakeWave(1, {0, 0, 0});
+    ASSERT_NE(wave, nullptr);
+    wave->SetupCharacters();
+    const auto units = Units(*wave);
+    ASSERT_EQ(units.size(), 2u);
+
+    wave->SetActive(true);  // the camera reached the wave
+    units[0]->SetIsActive(false);
+    dynamic_cast<IHittable*>(units[1])->OnHitCallback().Raise();
+    for (CharacterBase* unit : units)
+        EXPECT_EQ(dynamic_cast<TestMinion*>(unit)->setupCombats, 1) << unit->Name();
+    EXPECT_FALSE(units[0]->IsActive()) << "the hit woke nothing";
+}
+
 TEST_F(InGameWaveTest, AUnitBackInItsPoolLeavesTheFieldList) {
     BootWithTile("90002;90002", 2, 1);
     InGameWave* wave = MakeWave(1, {0, 0, 0});
