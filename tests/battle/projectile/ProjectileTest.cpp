@@ -11,8 +11,10 @@
 
 #include "battle/projectile/InGameProjectileManager.h"
 #include "battle/projectile/ProjectileMovers.h"
+#include "core/data/DataManager.h"
 #include "core/data/GetData.h"
 #include "core/pool/TemplatePool.h"
+#include "core/system/ManagerHub.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace {
@@ -207,6 +209,22 @@ TEST_F(ProjectileTest, ABulletWithoutATemplateIsLoggedAndNoneIsMade) {
     EXPECT_EQ(Launch(NO_BULLET, target), nullptr);
     EXPECT_TRUE(log.Contains("'95' projectile could not be found", Engine::LogLevel::Error));
     EXPECT_TRUE(Manager().GetAllProjectiles().empty());
+}
+
+TEST_F(ProjectileTest, EveryBulletTheContentNamesHasAProjectileTemplate) {
+    TestUnit* target = TestUnit::Spawn(CharacterTeam::Enemy, {0, 5, 0});
+    int shipped = 0;
+    for (int id : Quillmoor::System::ManagerHub::Data()->ProjectileIDs()) {
+        if (id >= STILL)
+            continue;  // the tests' own rows
+        ++shipped;
+        const ProjectileData& row = RowOf(id);
+        ProjectileBase* projectile = Launch(id, target);
+        ASSERT_NE(projectile, nullptr) << row.BulletFxKey;
+        EXPECT_EQ(projectile->PoolKey(), row.BulletFxKey);
+    }
+    EXPECT_GT(shipped, 0);
+    EXPECT_FALSE(log.Contains("projectile could not be found", Engine::LogLevel::Error));
 }
 
 TEST_F(ProjectileTest, ClearSendsEveryLiveProjectileBack) {
