@@ -38,7 +38,8 @@ public:
     /// the field's position plus `position`, without combat set-up; it joins the list and
     /// wakes the field when it is hit.
     CharacterBase* CreateCharacter(Engine::Vector3 position, int characterId);
-    /// IsActive, then SetupCombat, for every unit of the list.
+    /// IsActive, then SetupCombat, for every unit of the list. A field woken so (the camera
+    /// reached its wave) has nothing left for a hit to wake: its alerts end.
     void SetActive(bool active);
     void AddCharacter(CharacterBase* characterBase);
     void RemoveCharacter(CharacterBase* characterBase);
@@ -61,6 +62,7 @@ private:
     friend struct FieldTemplates;
 
     void CreateInGameTiles(FieldType fieldType);
+    void EndAlerts();
 
     std::vector<Engine::Ref<CharacterBase>> _characters;
     std::vector<int> _characterIDs;

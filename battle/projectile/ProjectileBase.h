@@ -29,8 +29,9 @@ public:
     void Initialize(int id, float damage, IAttacker* attacker, IHittable* target,
                     const IProjectileMover* mover);
     /// Update handler (UpdateCallback::Of, added by Initialize); `dt` is seconds of game time,
-    /// so game speed 0 stops the flight. The projectile removes it when it goes back to its
-    /// pool (a parked object's handlers would still run); it ends with its destruction.
+    /// so game speed 0 stops the flight. The projectile removes it when it is switched off
+    /// (back in its pool: a parked object's handlers would still run); it ends with its
+    /// destruction.
     void ManagedUpdate(float dt);
 
     /// Set by the projectile skill after the projectile is made.
@@ -40,6 +41,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -55,6 +57,10 @@ private:
     float _damage = 0;
     Engine::Vector2 _targetPosition;
     bool _isActive = false;
+    // Given a target at all; its team is what an area hit looks for once it is gone.
+    bool _hasTarget = false;
+    bool _isRegistered = false;
+    Quillmoor::Character::CharacterTeam _targetTeam = Quillmoor::Character::CharacterTeam::Enemy;
 };
 
 }  // namespace Quillmoor::InGame

@@ -8,7 +8,8 @@
 // It lives in the battle library; the hub only forward-declares it (its VFX() getter is a
 // template resolved where this header is included), and the battle's registration lists it.
 // A reused effect keeps the parent it was made under; only a new one is placed under `parent`.
-// An effect destroyed with its parent leaves its pool. Main thread only.
+// The pools hold their effects wired, so an effect under a unit that went back to its pool is
+// still theirs; one destroyed with its parent leaves its pool. Main thread only.
 #pragma once
 #include <any>
 #include <map>
@@ -18,6 +19,7 @@
 
 #include "core/system/Manager.h"
 #include "engine/Ref.h"
+#include "engine/Scope.h"
 #include "engine/Task.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
@@ -52,7 +54,9 @@ public:
     /// The same at position (x, y), no rotation, then local scale (size.x, size.y, 1).
     ParticleSystem* CreateVFX(std::string_view vfxKey, Engine::Vector2 size,
                               Engine::Transform* parent, Engine::Vector3 position);
-    /// The first stopped effect of the key in list order; null when all play.
+    /// The first stopped effect of the key in list order; null when all play. Effects that
+    /// were destroyed leave the list here; one under a switched-off parent (a parked unit)
+    /// could not play and is passed over.
     ParticleSystem* GetVFXInPool(std::string_view vfxID);
     /// Instantiates the key under `parent` at (x, y, 0) and lists it.
     ParticleSystem* CreateNewVFX(std::string_view vfxID, Engine::Transform* parent,
@@ -77,6 +81,8 @@ private:
     std::map<std::string, VFXPool, std::less<>> _vfxPools;
     int _startTaskId = 0;
     int _loadedTaskId = 0;
+    // The waits of playing effects; they end with the manager.
+    Engine::Scope _waits;
 };
 
 }  // namespace Quillmoor::System

@@ -16,7 +16,7 @@ public:
 
     float Duration() const { return _duration; }
     bool Loop() const { return _loop; }
-    /// Starts from the beginning.
+    /// Starts from the beginning; nothing while its object is inactive or it is disabled.
     void Play();
     void Stop();
     bool IsPlaying() const { return _isPlaying; }
@@ -30,6 +30,8 @@ protected:
     void Update() override;
 
 private:
+    void Begin();
+
     float _duration;
     bool _loop;
     bool _isPlaying = false;

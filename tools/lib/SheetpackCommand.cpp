@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/data/TableKey.h"
+#include "tools/lib/FieldFileCheck.h"
 #include "tools/lib/SheetPacker.h"
 
 namespace Quillmoor::Tools {
@@ -82,8 +83,11 @@ int RunSheetpack(std::span<const std::string_view> args, std::ostream& out, std:
             err << "sheetpack: " << checked.Error() << "\n";
             return 1;
         }
-        if (!checked->Problems.empty())
-            return Report(checked->Problems, err);
+        auto problems = checked->Problems;
+        for (auto& problem : FieldFileCheck::Check(input))
+            problems.push_back(std::move(problem));
+        if (!problems.empty())
+            return Report(problems, err);
         out << "all tables in " << input.string() << " are valid\n";
         NoteUnchecked(checked->MissingTables, err);
         return 0;
