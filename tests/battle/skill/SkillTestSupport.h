@@ -62,7 +62,9 @@ struct SkillRow {
     std::string fx = "0";
     Tamsel::Zqv::HitType hit = Tamsel::Zqv::HitType::Single;
     float areaX = 0;
+    float areaY = 0;
     float targetValue = 1;
+    int projectile = 0;
 
     std::string Json() const {
         return "{\"ID\": " + std::to_string(id) +
@@ -75,8 +77,10 @@ struct SkillRow {
                ", \"SearchType\": " + std::to_string(N(search)) +
                ", \"TargetType\": " + std::to_string(N(target)) +
                ", \"TargetValue\": " + std::to_string(targetValue) +
-               ", \"TargetRange\": 5, \"HitType\": " + std::to_string(N(hit)) +
+               ", \"TargetRange\": 5, \"Projectile\": " + std::to_string(projectile) +
+               ", \"HitType\": " + std::to_string(N(hit)) +
                ", \"HitAreaX\": " + std::to_string(areaX) +
+               ", \"HitAreaY\": " + std::to_string(areaY) +
                ", \"SkillValueType\": " + std::to_string(N(valueType)) + ", \"SkillValue\": \"" +
                values + "\", \"AddBuff\": \"" + buffs + "\", \"AddSkill\": \"" + skills +
                "\", \"SkillFxKey\": \"" + fx + "\", \"HitFxKey\": \"0\", \"SoundFxKey\": \"0\"" +

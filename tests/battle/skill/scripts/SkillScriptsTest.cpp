@@ -5,12 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleLayer.h"
 #include "battle/buff/AuraBase.h"
 #include "battle/buff/BuffBase.h"
 #include "battle/buff/templates/AuraTemplates.h"
+#include "battle/field/InGameCharacterManager.h"
+#include "battle/pool/BattlePools.h"
+#include "battle/projectile/InGameProjectileManager.h"
+#include "battle/search/SearchTargetHelper.h"
 #include "battle/skill/InGameSkillManager.h"
 #include "battle/skill/SkillBase.h"
+#include "battle/skill/hit/HitCasterHelper.h"
 #include "engine/Assets.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "tests/battle/skill/SkillTestSupport.h"
 
 namespace {
@@ -80,6 +87,108 @@ TEST_F(SkillScriptsTest, ADirectAttackDealsAttackTimesItsValueWhateverItsValueTy
         ASSERT_EQ(goblin->hits.size(), 1u);
         EXPECT_FLOAT_EQ(goblin->hits[0].damage, 40.0f) << "attack 20 x SkillValue[0] 2";
     }
+}
+
+TEST_F(SkillScriptsTest, EachTargetsBoxHitsEveryoneInsideSoAUnitInTwoBoxesIsHitTwice) {
+    using Quillmoor::Skill::HitCasterHelper;
+    SkillRow row = Attack(100);
+    row.search = SearchType::Nearest;
+    row.targetValue = 2;
+    row.hit = Tamsel::Zqv::HitType::Rectangle;
+    row.areaX = 1.6f;
+    row.areaY = 0.6f;
+    Start({row, GIVEN_SKILL_ROW}, {MARK_ROW});
+    if (HitCasterHelper::GetHitCaster(Tamsel::Zqv::HitType::Rectangle) == nullptr ||
+        Quillmoor::Character::SearchTargetHelper::GetSearcher(SearchType::Nearest) == nullptr)
+        GTEST_SKIP() << "the boxes and the search come with the battle's hit areas";
+    auto& roster = Quillmoor::InGame::InGameCharacterManager::Instance();
+    roster.Initialize();
+    auto body = [&](const std::string& name, CharacterTeam team, Engine::Vector3 at) {
+        TestUnit* unit = MakeUnit(name, team);
+        unit->gameObject()->SetLayer(static_cast<int>(Quillmoor::InGame::BattleLayer::Unit));
+        unit->gameObject()->AddComponent<Engine::CircleCollider2D>(0.3f);
+        roster.BindCharacter(unit, nullptr, at, team);
+        return unit;
+    };
+    TestUnit* hero = body("hero", CharacterTeam::Player, {0, 0, 0});
+    // The two nearest are the targets; the one between them, a little farther, is in both of
+    // their boxes.
+    TestUnit* upper = body("upper", CharacterTeam::Enemy, {2, 0.5f, 0});
+    TestUnit* lower = body("lower", CharacterTeam::Enemy, {2, -0.5f, 0});
+    TestUnit* between = body("between", CharacterTeam::Enemy, {2.6f, 0, 0});
+    hero->Skill()->AddSkill(100);
+    AttackStart(hero);
+    Frames(1);
+    EXPECT_EQ(upper->hits.size(), 1u);
+    EXPECT_EQ(lower->hits.size(), 1u);
+    EXPECT_EQ(between->hits.size(), 2u) << "once per box it is in";
+    EXPECT_EQ(Marks(between), 2) << "and its buffs with each hit";
+    EXPECT_EQ(hero->attackEnds.size(), 4u);
+    roster.Initialize();  // forgets the test's units
+}
+
+TEST_F(SkillScriptsTest, AProjectileSkillSendsOneProjectilePerTargetCarryingItsBuffsAndSkills) {
+    const std::string bullet = "Bullet_SkillTest";
+    auto& assets = Engine::Assets::Main();
+    if (!assets.IsValidKey(bullet)) {
+        ASSERT_TRUE(
+            assets
+                .RegisterTemplate(bullet,
+                                  [](Engine::GameObject& root) {
+                                      root.AddComponent<Quillmoor::InGame::ProjectileBase>();
+                                  })
+                .Ok());
+    }
+    constexpr int PROJECTILE = 71;
+    SkillRow none = Attack(100);
+    none.script = SkillScript::CreateProjectTile;
+    none.projectile = PROJECTILE;
+    SkillRow atkPerDamage = none;
+    atkPerDamage.id = 101;
+    atkPerDamage.valueType = SkillValueType::AtkPerDamage;
+    // 60 world units a second: a unit a frame.
+    Start({none, atkPerDamage, GIVEN_SKILL_ROW}, {MARK_ROW},
+          {{"ProjectileData", "[{\"ID\": " + std::to_string(PROJECTILE) +
+                                  ", \"ProjectileType\": 1, \"ProjectileSpeed\": 60,"
+                                  " \"BulletFxKey\": \"" +
+                                  bullet + "\"}]"}});
+    auto& projectiles = Quillmoor::InGame::InGameProjectileManager::Instance();
+    projectiles.Initialize();
+    Quillmoor::Pool::ProjectilePool::Instance().ResetRegistry();
+    const auto& row = Tamsel::DataControl::GetData<Tamsel::Zqv::ProjectileData>::Find(PROJECTILE);
+    if (auto* probe = projectiles.CreateProjectile(row, 0, nullptr, nullptr)) {
+        projectiles.DestroyProjectile(probe);
+    } else {
+        GTEST_SKIP() << "projectiles come with the battle's projectile manager";
+    }
+    struct Case {
+        int skill;
+        float damage;  // attack 20, SkillValue[0] 2
+    };
+    std::vector<Case> cases = {{100, 0.0f}};
+    if (UnitRecordsLanded())
+        cases.push_back({101, 40.0f});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        TestUnit* hero = MakeUnit("hero");
+        TestUnit* goblin = MakeUnit("goblin", CharacterTeam::Enemy);
+        goblin->transform()->SetPosition({3, 0, 0});
+        hero->Skill()->AddSkill(c.skill);
+        hero->SetCurrentInteract(goblin);
+        AttackStart(hero);
+        Frames(1);
+        ASSERT_EQ(projectiles.GetAllProjectiles().size(), 1u) << "one for its one target";
+        EXPECT_TRUE(goblin->hits.empty()) << "still flying";
+        Frames(5);
+        ASSERT_EQ(goblin->hits.size(), 1u);
+        EXPECT_FLOAT_EQ(goblin->hits[0].damage, c.damage)
+            << "None deals nothing through a projectile";
+        EXPECT_EQ(goblin->hits[0].buffsHeld, 1u);
+        EXPECT_EQ(goblin->hits[0].skillsHeld, 1u);
+        EXPECT_EQ(hero->attackEnds, (std::vector<IHittable*>{goblin}));
+    }
+    projectiles.Clear();
+    Quillmoor::Pool::ProjectilePool::ClearPool();
 }
 
 TEST_F(SkillScriptsTest, RoundsFollowTheScriptValueAndComeATenthOfASecondApart) {
