@@ -116,6 +116,7 @@ TEST_F(SkillScriptsTest, EachTargetsBoxHitsEveryoneInsideSoAUnitInTwoBoxesIsHitT
     TestUnit* upper = body("upper", CharacterTeam::Enemy, {2, 0.5f, 0});
     TestUnit* lower = body("lower", CharacterTeam::Enemy, {2, -0.5f, 0});
     TestUnit* between = body("between", CharacterTeam::Enemy, {2.6f, 0, 0});
+    Frames(1);  // the bodies take their places in the physics world
     hero->Skill()->AddSkill(100);
     AttackStart(hero);
     Frames(1);
