@@ -164,6 +164,32 @@ TEST_F(BuffContainerTest, ABuffShowsItsEffectAtItsOwnersFeetUntilItGoes) {
     EXPECT_EQ(unit->transform()->ChildCount(), 0);
 }
 
+TEST_F(BuffContainerTest, EveryEffectTheShippedBuffsAndAurasNameHasATemplate) {
+    RegisterAuraTemplates();
+    ASSERT_FALSE(HasFatalFailure());
+    MountShippedData();
+    ASSERT_FALSE(HasFatalFailure());
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto& assets = Engine::Assets::Main();
+    int effects = 0;
+    for (const auto& row : Tamsel::DataControl::GetData<Tamsel::Zqv::BuffData>::FindAll()) {
+        if (row.BuffFxKey == "0")
+            continue;
+        EXPECT_TRUE(assets.IsValidKey(row.BuffFxKey)) << row.ID << ": " << row.BuffFxKey;
+        ++effects;
+    }
+    EXPECT_GT(effects, 0);
+    int auras = 0;
+    for (const auto& row : Tamsel::DataControl::GetData<Tamsel::Zqv::SkillData>::FindAll()) {
+        if (row.SkillScript != SkillScript::CreateSelfAura)
+            continue;
+        EXPECT_TRUE(assets.IsValidKey(row.SkillFxKey)) << row.ID << ": " << row.SkillFxKey;
+        ++auras;
+    }
+    EXPECT_GT(auras, 0);
+}
+
 TEST_F(BuffContainerTest, AUnitMayMoveOrAttackOnlyWhileEveryBuffAllows) {
     if (!UnitRecordsLanded())
         GTEST_SKIP() << "the flags are the unit status' own";
