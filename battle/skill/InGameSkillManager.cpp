@@ -69,7 +69,7 @@ void InGameSkillManager::Initialize() {
     }
     _costAddSpeed = GetData<Tamsel::Zqv::CommonData>::Find("Cost_Regeneration_Speed").Float;
     _costMultiply = FEVER_MULTIPLY;
-    _feverEndTime = 0;
+    _feverEndTime = NO_FEVER;
 }
 
 std::vector<int> InGameSkillManager::GetValidItemSkillIds() const {
@@ -151,7 +151,7 @@ void InGameSkillManager::AddFeverTime(float duration) {
 }
 
 bool InGameSkillManager::IsFeverTime() const {
-    return Engine::Time::ElapsedTime() < _feverEndTime;
+    return _feverEndTime != NO_FEVER && Engine::Time::ElapsedTime() <= _feverEndTime;
 }
 
 }  // namespace Quillmoor::InGame

@@ -173,6 +173,21 @@ TEST_F(InGameSkillManagerTest, CostRegeneratesAndFeverTriplesItUntilTheLaterEndO
     }
 }
 
+TEST_F(InGameSkillManagerTest, AFeverOfNoSecondsTriplesOnlyTheFrameItStartsIn) {
+    Start({});
+    Manager().Initialize();
+    auto& costInc = InGameStageManager::Instance().CostInc();
+    costInc.SetValue(0);
+    Manager().AddCost(1.0f);
+    EXPECT_FLOAT_EQ(costInc.Value(), 0.5f) << "no fever before one starts";
+    Manager().AddFeverTime(0);
+    Manager().AddCost(1.0f);
+    EXPECT_FLOAT_EQ(costInc.Value(), 2.0f);
+    Frames(1);
+    Manager().AddCost(1.0f);
+    EXPECT_FLOAT_EQ(costInc.Value(), 2.5f) << "over by the next frame";
+}
+
 TEST_F(InGameSkillManagerTest, AFeverEndsWithItsBattle) {
     Start({});
     Manager().Initialize();
