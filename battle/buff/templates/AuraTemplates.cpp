@@ -26,12 +26,17 @@ constexpr std::array<const char*, 13> BUFF_FX_KEYS = {
 // Drawn under the units (auras) or over them (buff marks).
 constexpr int AURA_SORTING_ORDER = -1;
 constexpr int BUFF_FX_SORTING_ORDER = 5;
+// A buff mark is a low band across the unit's feet, so the unit itself stays in sight.
+constexpr float BUFF_FX_HEIGHT_PIXELS = 28.0f;
+constexpr float BUFF_FX_DROP = 0.45f;
 
 Engine::SpriteRenderer* AddLabelledSprite(Engine::GameObject& object, const std::string& key,
-                                          Engine::Color color, int sortingOrder) {
+                                          Engine::Color color, int sortingOrder,
+                                          float heightPixels = 100.0f) {
     auto* renderer = object.AddComponent<Engine::SpriteRenderer>();
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->name = key;
+    sprite->height = heightPixels;
     renderer->SetSprite(std::move(sprite));
     renderer->SetColor(color);
     renderer->SetSortingOrder(sortingOrder);
@@ -62,7 +67,9 @@ Engine::Result<void> AuraTemplates::Register(Engine::Assets& assets) {
                                              : Engine::Color{0.3f, 1.0f, 0.4f, 0.8f};
         auto made =
             assets.RegisterTemplate(key, [key = std::string(key), color](Engine::GameObject& root) {
-                AddLabelledSprite(root, key, color, BUFF_FX_SORTING_ORDER);
+                Engine::GameObject* band = Engine::GameObject::Create("Sprite", &root);
+                band->transform()->SetLocalPosition({0.0f, -BUFF_FX_DROP, 0.0f});
+                AddLabelledSprite(*band, key, color, BUFF_FX_SORTING_ORDER, BUFF_FX_HEIGHT_PIXELS);
             });
         if (!made)
             return made;
