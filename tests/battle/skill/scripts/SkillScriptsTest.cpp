@@ -2,6 +2,7 @@
 // skills on targets, fever time and self-auras, in rounds 0.1 s of engine time apart.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,59 @@ TEST_F(SkillScriptsTest, AProjectileSkillSendsOneProjectilePerTargetCarryingItsB
     }
     projectiles.Clear();
     Quillmoor::Pool::ProjectilePool::ClearPool();
+}
+
+TEST_F(SkillScriptsTest, ASummonSpawnsItsCountOfOneOfItsUnitsAroundTheOwnerWithTheRowsBuffs) {
+    const std::string prefab = "Minion_SkillTest";
+    auto& assets = Engine::Assets::Main();
+    if (!assets.IsValidKey(prefab)) {
+        ASSERT_TRUE(assets
+                        .RegisterTemplate(prefab,
+                                          [](Engine::GameObject& root) {
+                                              root.AddComponent<Quillmoor::Character::MinionBase>();
+                                          })
+                        .Ok());
+    }
+    constexpr int SUMMONED = 902;
+    Start({SkillRow{.id = 100,
+                    .script = SkillScript::SummonCharacter,
+                    .type = ActiveType::AttackStart,
+                    .target = TargetType::Ally,
+                    .values = "{" + std::to_string(SUMMONED) + ".7}",
+                    .buffs = "{" + std::to_string(MARK_BUFF) + "}",
+                    .targetValue = 3}},
+          {MARK_ROW},
+          {{"CharacterData", "[{\"ID\": " + std::to_string(SUMMONED) +
+                                 ", \"CharacterType\": 1, \"PrefabKey\": \"" + prefab +
+                                 "\", \"Atk\": 5, \"HPMax\": 30, \"AtkSpeed\": 1,"
+                                 " \"BaseAttackRange\": 1, \"MoveSpeed\": 1}]"}});
+    auto& roster = Quillmoor::InGame::InGameCharacterManager::Instance();
+    roster.Initialize();
+    Quillmoor::Pool::MinionPool::Instance().ResetRegistry();
+    if (roster.CreateCharacter(SUMMONED, nullptr, {}, CharacterTeam::Enemy, false) == nullptr)
+        GTEST_SKIP() << "units are made by the battle's roster";
+    roster.Initialize();
+    TestUnit* hero = MakeUnit("hero");
+    hero->transform()->SetPosition({2, 5, 0});
+    hero->Skill()->AddSkill(100);
+    AttackStart(hero);
+    Frames(1);
+    const auto summoned = roster.GetCharacters(CharacterTeam::Player);
+    ASSERT_EQ(summoned.size(), 3u) << "TargetValue units of the ally team";
+    for (const auto& entry : summoned) {
+        auto* unit = entry.Get();
+        ASSERT_NE(unit, nullptr);
+        const Engine::Vector3 at = unit->transform()->Position();
+        EXPECT_LE(std::abs(at.x - 2), 1.0f);
+        EXPECT_LE(std::abs(at.y - 5), 1.0f);
+        if (UnitRecordsLanded()) {
+            EXPECT_EQ(unit->ID(), SUMMONED) << "the truncated id";
+            ASSERT_NE(unit->Buff(), nullptr);
+            EXPECT_TRUE(unit->Buff()->HasBuff(MARK_BUFF));
+        }
+    }
+    roster.Initialize();  // forgets the test's units
+    Quillmoor::Pool::MinionPool::Instance().ResetRegistry();
 }
 
 TEST_F(SkillScriptsTest, RoundsFollowTheScriptValueAndComeATenthOfASecondApart) {
