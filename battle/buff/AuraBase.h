@@ -12,6 +12,7 @@
 #include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/ui/SpriteRenderer.h"
 
 namespace Quillmoor::Character {
 class CharacterBase;
@@ -42,15 +43,20 @@ private:
     /// A listed unit leaves (trigger exit or its death): unlisted, its place freed, what it
     /// got taken back while it lives.
     void Unlist(CharacterBase* character);
+    bool IsListed(const CharacterBase* character) const;
+    /// Frees the places of listed units that went back to their pool without dying.
+    void PruneReleased();
 
     Engine::Ref<Engine::CircleCollider2D> _collider;
+    /// The area's sprite (one world unit across), scaled to the radius.
+    Engine::Ref<Engine::SpriteRenderer> _view;
     std::vector<int> _addBuffs;
     std::vector<int> _addSkills;
     Quillmoor::Character::CharacterTeam _detectTeam = Quillmoor::Character::CharacterTeam::Player;
     int _targetMax = 0;
     int _targetCur = 0;
-    // An entry reads null once its unit went back to its pool (its place is freed then too:
-    // its death unlisted it first).
+    // An entry reads null once its unit went back to its pool (its death unlisted it first;
+    // one released without dying is pruned at the next entry).
     std::vector<Engine::Ref<CharacterBase>> _targetChars;
     std::vector<Engine::Connection> _targetDieConnections;
     Engine::Connection _ownerDieConnection;

@@ -7,6 +7,10 @@
 #include "battle/buff/IBuff.h"
 #include "engine/Ref.h"
 
+namespace Quillmoor::Character {
+class CharacterInGameStat;
+}  // namespace Quillmoor::Character
+
 namespace Quillmoor::Skill {
 
 class BuffBase : public IBuff, public IBuffClone {
@@ -24,6 +28,10 @@ protected:
     Quillmoor::Character::CharacterBase* Owner() const;
     /// +BuffValue for a Buff row, -BuffValue for a Debuff row, 0 for another type.
     float SignedValue() const;
+    /// The owner's stats; null when the owner or its records are gone.
+    Quillmoor::Character::CharacterInGameStat* OwnerStat() const;
+    /// LifeTime -= dt (seconds of game time); true once it is 0 or less.
+    bool CountDown(float dt);
 
     const Tamsel::Zqv::BuffData* _data = nullptr;
     /// Wired: a buff belongs to one spawn's records, which the next Initialize replaces, so it

@@ -43,6 +43,11 @@ public:
     void SetupForNextStage();
 
 private:
+    /// The owner's status told of the list.
+    void ReflectStatus();
+    /// Releases and forgets the effect of a row.
+    void ReleaseFx(int buffId);
+
     /// Wired, like a buff's owner: the container belongs to one spawn's records.
     Engine::Ref<Quillmoor::Character::CharacterBase> _owner;
     BuffList _buffs;

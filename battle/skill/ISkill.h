@@ -21,13 +21,18 @@ public:
     virtual const Tamsel::Zqv::SkillData& Data() const = 0;
     /// The next trigger arms it. Only GetValidSkills reads it.
     virtual bool IsReadyDone() const = 0;
+    /// Armed: its trigger count was reached (or its cooldown came due), until its script ends
+    /// or its roll fails.
+    virtual bool IsActive() const = 0;
     virtual void SetData(int skillID, Quillmoor::Character::CharacterBase* owner) = 0;
     /// Counts one trigger; true once armed.
     virtual bool AddActiveValue() = 0;
     /// Self, the searcher's pick around the owner, or the owner's current interaction; empty
     /// when none.
     virtual std::vector<Quillmoor::Character::IHittable*> FindTargets() = 0;
-    /// Waits until executable, rolls the probability, runs the script; true when it ran.
+    /// Waits until executable, rolls the probability, runs the script; true when it ran. The
+    /// skill's own StartExecute runs it; everyone else starts a skill through StartExecute,
+    /// since a task outside the skill's scope could outlive it.
     virtual Engine::Task<bool> Execute() = 0;
     /// Starts Execute() on its own, unless an execution of this skill is already pending (one
     /// pending execution per skill). Owned by the skill: Clear and destruction cancel it.

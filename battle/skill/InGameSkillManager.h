@@ -65,12 +65,15 @@ private:
     /// Fills the prototype tables.
     InGameSkillManager();
 
+    static constexpr double NO_FEVER = -1;
+
     std::vector<int> _equipDeckIds;
     /// Cost per second of game time.
     float _costAddSpeed = 0;
     float _costMultiply = FEVER_MULTIPLY;
-    /// Engine time at which the running fever ends; 0 without one.
-    double _feverEndTime = 0;
+    /// Engine time at which the running fever ends (it still counts in that frame, so a fever
+    /// of 0 seconds lasts its own frame); negative without one.
+    double _feverEndTime = NO_FEVER;
     std::map<Tamsel::Zqv::SkillScript, std::unique_ptr<Quillmoor::Skill::SkillBase>> _skills;
     std::map<Tamsel::Zqv::BuffValueType, std::unique_ptr<Quillmoor::Skill::BuffBase>> _buff;
 };

@@ -27,6 +27,7 @@ public:
     ~SkillBase() override;
 
     bool IsReadyDone() const override;
+    bool IsActive() const override { return _isActive; }
     bool AddActiveValue() override;
     void Clear() override;
     const Tamsel::Zqv::SkillData& Data() const override;
@@ -38,7 +39,11 @@ public:
     /// ExecuteInternal, then the row's sound when it ran. Scripts override it and await this
     /// first.
     Engine::Task<bool> Execute() override;
+    /// Runs Execute in the skill's own scope; a script that faults is logged and resets the
+    /// skill.
     void StartExecute() override;
+    /// An execution started by StartExecute has not ended yet.
+    bool IsExecuting() const { return _isExecuting; }
     /// Update handler; `dt` is seconds of game time.
     virtual void AddSpendTime(float dt);
 
@@ -49,6 +54,14 @@ public:
 protected:
     SkillBase() = default;
     Quillmoor::Character::CharacterBase* Owner() const;
+    /// Expires with the skill. A script holds it across calls that may end the owner's records
+    /// (a summon can re-spawn the owner's own pooled object) and stops once it has expired.
+    std::weak_ptr<void> LifeToken() const { return _life; }
+    /// Waits SKILL_EXECUTE_GAP seconds of engine time (the gap after each round).
+    static Engine::Task<void> WaitExecuteGap();
+    /// The rounds of the two summon scripts, after their base Execute (defined beside
+    /// Skill_SummonCharacter); `showEscapePopup` adds the escape popup after each round.
+    Engine::Task<bool> SummonRounds(bool showEscapePopup);
 
     /// Wired: a skill belongs to one spawn's records, which the next Initialize replaces, so a
     /// Death skill may run after its owner went back to its pool and never meets the next
@@ -62,9 +75,13 @@ protected:
     const Tamsel::Zqv::SkillData* _data = nullptr;
 
 private:
-    /// The pending execution.
-    Engine::Scope _execution;
+    Engine::Task<void> RunExecution();
+
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
     bool _isRegistered = false;
+    bool _isExecuting = false;
+    /// The pending execution; declared last, so it ends first.
+    Engine::Scope _execution;
 };
 
 }  // namespace Quillmoor::Skill

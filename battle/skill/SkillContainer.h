@@ -50,19 +50,22 @@ public:
     std::vector<ISkill*> GetValidSkills(Tamsel::Zqv::ActiveType activeType) const;
     /// AddActiveValue on each; the ones that returned true.
     std::vector<ISkill*> AddActiveValue(const std::vector<ISkill*>& skills);
-    /// Starts every skill of the type (armed or not; an unarmed one waits inside).
+    /// Starts every skill of the type (armed or not; an unarmed one waits inside), each at most
+    /// once at a time. Kill skills are armed by the kill first (unless already armed).
     void ExecuteSkills(Tamsel::Zqv::ActiveType activeType);
     /// Starts every BasicAttack skill whose AddActiveValue returns true.
     void ExecuteBasicSkill();
     /// Advances the cooldowns by `dt` seconds of game time; the due skills that found targets
     /// (their cooldowns start over). Empty when none.
     std::vector<ISkill*> AddCoolTime(float dt);
-    /// Clears and removes every skill.
+    /// Clears and removes every skill with its cooldown entry.
     void Clear();
 
     const std::vector<std::unique_ptr<ISkill>>& Skills() const { return _skills; }
 
 private:
+    bool Contains(const ISkill* skill) const;
+
     /// Wired, like a skill's owner: the container belongs to one spawn's records.
     Engine::Ref<Quillmoor::Character::CharacterBase> _owner;
     std::vector<std::unique_ptr<ISkill>> _skills;

@@ -13,6 +13,13 @@
 #include "core/data/CharacterStat.h"
 #include "core/data/rows/CharacterData.h"
 #include "core/data/rows/LevelData.h"
+#include "core/data/rows/SkillData.h"
+
+namespace Quillmoor::Skill {
+// The battle's skill values; named here only as the default of a template argument, so the
+// core never includes the battle.
+class SkillValueHelper;
+}  // namespace Quillmoor::Skill
 
 namespace Quillmoor::Common {
 
@@ -61,6 +68,19 @@ public:
         stat.SetAtkSpeedPercent(stat.AtkSpeedPercent() + growthStat->AtkSpeedPercent);
         stat.SetCriRatePercent(stat.CriRatePercent() + growthStat->CriRatePercent);
         stat.SetCriDamagePercent(stat.CriDamagePercent() + growthStat->CriDamagePercent);
+    }
+
+    /// A card's damage: `basicAtk` without a skill row, otherwise the skill value of the row's
+    /// SkillValueType applied to `basicAtk` and the row's first SkillValue (None and
+    /// AtkPerDamage both give basicAtk x SkillValue[0]). The skill values belong to the battle,
+    /// so the body is resolved where battle/skill/value/SkillValueHelper.h is included.
+    template <typename Values = Quillmoor::Skill::SkillValueHelper>
+    static float ModifyItemSkillAtkWithGrowth(float basicAtk,
+                                              const Tamsel::Zqv::SkillData* skillData) {
+        if (skillData == nullptr)
+            return basicAtk;
+        return Values::GetSkillValue(skillData->SkillValueType)
+            ->GetSkillValue(basicAtk, Values::FirstValue(*skillData));
     }
 
     /// For tests only: forgets the cached move power (the tables are reloaded between tests).

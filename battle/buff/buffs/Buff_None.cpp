@@ -4,8 +4,8 @@ namespace Quillmoor::Skill {
 
 void Buff_None::OnApply() {}
 
-bool Buff_None::AddLifeTime(float) {
-    return false;
+bool Buff_None::AddLifeTime(float dt) {
+    return CountDown(dt);
 }
 
 void Buff_None::OnRemove() {}

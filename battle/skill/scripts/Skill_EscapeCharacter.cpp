@@ -3,7 +3,11 @@
 namespace Quillmoor::Skill {
 
 Engine::Task<bool> Skill_EscapeCharacter::Execute() {
-    co_return false;
+    const bool ran = co_await SkillBase::Execute();
+    if (!ran)
+        co_return false;
+    const bool summoned = co_await SummonRounds(true);
+    co_return summoned;
 }
 
 std::unique_ptr<ISkill> Skill_EscapeCharacter::Clone() const {

@@ -1,5 +1,5 @@
 // The skill values by SkillValueType. None and AtkPerDamage have one; the others have none and
-// act as None (logged once), so a row of such a type still works.
+// act as None (logged once per type), so a row of such a type still works.
 //
 //   float damage = SkillValueHelper::GetSkillValue(row.SkillValueType)->GetSkillValue(atk, k);
 #pragma once
