@@ -53,11 +53,12 @@ Engine::Result<void> PassiveCardTemplates::Register(Engine::Assets& assets) {
             auto* button = frame->gameObject()->AddComponent<Engine::Button>();
             button->SetTargetGraphic(frame);
             card->_button = button;
-            card->_iconImg = AddImage(*Centred(root, "IMG_Icon", {190.0f, 190.0f}, {0.0f, 100.0f}),
+            // The icon covers the card's middle, where a frame without art shows its name.
+            card->_iconImg = AddImage(*Centred(root, "IMG_Icon", {190.0f, 190.0f}, {0.0f, 60.0f}),
                                       Color::White(), false);
-            card->_nameText = AddLabel(root, "TXT_Name", {300.0f, 60.0f}, {0.0f, -40.0f}, "", 40);
-            card->_descriptionText = AddLabel(root, "TXT_Description", {290.0f, 160.0f},
-                                              {0.0f, -160.0f}, "", 30, TextAnchor::UpperCenter);
+            card->_nameText = AddLabel(root, "TXT_Name", {300.0f, 90.0f}, {0.0f, -95.0f}, "", 36);
+            card->_descriptionText = AddLabel(root, "TXT_Description", {290.0f, 120.0f},
+                                              {0.0f, -215.0f}, "", 28, TextAnchor::UpperCenter);
             Engine::GameObject* stars = Centred(root, "Stars", {200.0f, 50.0f}, {0.0f, 235.0f});
             for (int i = 0; i < STAR_COUNT; ++i) {
                 Engine::GameObject* star = Centred(*stars, "Star_" + std::to_string(i),

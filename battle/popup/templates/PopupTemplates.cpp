@@ -162,10 +162,13 @@ Engine::Result<void> PopupTemplates::Register(Engine::Assets& assets) {
             layout->SetChildAlignment(TextAnchor::MiddleCenter);
             popup->_gridLayout = grid->transform();
 
+            // A plain image: its colour fades in to white, under a dark label.
             Engine::Button* exit = AddLabelledButton(*panel, "BTN_Exit", {440.0f, 130.0f},
                                                      {0.0f, -380.0f}, Color::White(), "Lobby");
-            exit->gameObject()->GetComponent<Engine::Image>()->SetSprite(
-                HudTemplateKit::Sprite("UI_Button_Exit", 440.0f, 130.0f));
+            exit->gameObject()
+                ->FindChild("TXT_Label")
+                ->GetComponent<Engine::Text>()
+                ->SetColor(DARK_INK);
             popup->_exitButton = exit;
 
             auto* animator = root.AddComponent<Engine::Animator>(EndController());
