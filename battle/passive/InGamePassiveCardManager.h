@@ -11,6 +11,10 @@
 #include "engine/Signal.h"
 #include "integration/common/Singleton.h"
 
+namespace Quillmoor::Character {
+class IHaveSkillBuff;
+}  // namespace Quillmoor::Character
+
 namespace Quillmoor::InGame {
 
 class InGamePassiveCardManager final : public Tamsel::Network::Singleton<InGamePassiveCardManager> {
@@ -23,11 +27,15 @@ public:
     AddPassiveCardHandler OnAddPassiveCard;
 
     /// Table order: not chosen yet, and ChangeSkillTaget 0 or a chosen card, a hero skill or a
-    /// hero buff.
+    /// hero buff. The hero is the character manager's.
     std::vector<int> GetCanSelectedPassiveCards() const;
+    /// The same over `hero`'s skills and buffs (null: a battle without a hero).
+    std::vector<int> GetCanSelectedPassiveCards(Character::IHaveSkillBuff* hero) const;
     /// Records the card, applies it by target type (Hero: ChangeSkill, AddBuff or AddSkill on
     /// the hero; Skill and Minion: the deck entry swapped; None: nothing), raises the event.
     void AddPassiveCard(int id);
+    /// The same with `hero` as the hero (null: hero cards change nothing).
+    void AddPassiveCard(int id, Character::IHaveSkillBuff* hero);
     void Clear();
     /// Card group to the highest chosen id in it.
     std::map<int, int> GetPassiveCardIdsToPrint() const;

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Transform.h"
+#include "engine/Vector3.h"
 
 namespace Quillmoor::InGame {
 
@@ -18,10 +19,17 @@ public:
     virtual void Initialize(const std::any& data) = 0;
     virtual void MoveToTarget(Engine::Transform* target) = 0;
 
+    /// Where `target` stands in the world, or `fallback` when it is gone. A HUD element of an
+    /// overlay canvas stands where the main camera sees its screen point (z 0).
+    static Engine::Vector3 WorldPositionOf(const Engine::Transform* target,
+                                           Engine::Vector3 fallback);
+
 protected:
     CollectViewBase() = default;
     /// Kills the view's tweens (it is being parked or destroyed).
     void OnDisable() override;
+    /// The boxed int of `data`; 0, logged, for anything else.
+    int AmountOf(const std::any& data) const;
 };
 
 }  // namespace Quillmoor::InGame

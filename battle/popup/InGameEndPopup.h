@@ -7,6 +7,7 @@
 // with a stage it has no row for.
 #pragma once
 #include <any>
+#include <vector>
 
 #include "core/ui/UIBase.h"
 #include "core/ui/UIPropertyAttribute.h"
@@ -30,6 +31,8 @@ public:
     static constexpr float FADE_TIME = 0.5f;
     /// The gold item's id (the reward slot).
     static constexpr int GOLD_ITEM_ID = 41001;
+    /// The enter animation's event that makes the gold slot.
+    static constexpr const char* CREATE_SLOTS_EVENT = "CreateSlots";
 
     /// `data`: the boxed bool, true for a cleared stage.
     void OnEnter(const std::any& data) override;
@@ -57,9 +60,12 @@ private:
     Engine::Ref<Engine::GameObject> _winPanel;
     Engine::Ref<Engine::GameObject> _defeatPanel;
     Engine::Ref<Engine::Transform> _gridLayout;
+    /// The gold slot made by CreateSlots; wired, so it is still released after a hide.
+    std::vector<Engine::Ref<Engine::GameObject>> _rewardSlots;
     bool _isCleared = false;
     bool _isExiting = false;
     Engine::Connection _exitConnection;
+    Engine::Connection _createSlotsEvent;
 };
 
 }  // namespace Quillmoor::InGame

@@ -40,6 +40,8 @@ protected:
 private:
     friend struct PopupTemplates;
 
+    void DestroySlots();
+
     Engine::Ref<Engine::Button> _continueBtn;
     Engine::Ref<Engine::Button> _soundBtn;
     Engine::Ref<Engine::Button> _homeBtn;

@@ -13,6 +13,9 @@ InGameSkillInfo* InGameTopUI::SkillInfo() const {
     return _inGameSkillInfo.Get();
 }
 
-void InGameTopUI::Initialize() {}
+void InGameTopUI::Initialize() {
+    if (InGameGoldView* gold = _inGameGoldView.Get())
+        gold->Initialize();
+}
 
 }  // namespace Quillmoor::InGame

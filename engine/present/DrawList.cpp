@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -74,6 +75,49 @@ Color LabelColorOver(const Color& fill) {
     return ink.WithAlpha(fill.a);
 }
 
+// The colour an art-less sprite shows under a white tint: a muted tone of its own, picked
+// from its key, dark enough that white text and labels drawn over it stay readable (a white
+// number over a white frame would vanish). A tinted sprite keeps its tint.
+Color StandInFill(std::string_view key, const Color& tint) {
+    constexpr float WHITE = 0.99f;
+    if (tint.r < WHITE || tint.g < WHITE || tint.b < WHITE)
+        return tint;
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    // Hue from the key; saturation and value fixed (HSV to RGB).
+    constexpr float SATURATION = 0.35f;
+    constexpr float VALUE = 0.5f;
+    const float hue = static_cast<float>(hash % 360u) / 60.0f;
+    const float chroma = VALUE * SATURATION;
+    const float x = chroma * (1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f));
+    const float m = VALUE - chroma;
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+    switch (static_cast<int>(hue)) {
+        case 0:
+            r = chroma, g = x;
+            break;
+        case 1:
+            r = x, g = chroma;
+            break;
+        case 2:
+            g = chroma, b = x;
+            break;
+        case 3:
+            g = x, b = chroma;
+            break;
+        case 4:
+            r = x, b = chroma;
+            break;
+        default:
+            r = chroma, b = x;
+            break;
+    }
+    return Color(r + m, g + m, b + m, tint.a);
+}
+
 // A rounded box labelled after `key`, or a plain box when there is no key.
 DrawItem SpriteBox(const Rect& rect, const Color& color, std::string_view key,
                    std::string objectName) {
@@ -85,6 +129,7 @@ DrawItem SpriteBox(const Rect& rect, const Color& color, std::string_view key,
         item.shape = DrawItem::Shape::Box;
         return item;
     }
+    item.color = StandInFill(key, color);
     item.shape = DrawItem::Shape::RoundedBox;
     item.cornerRadius =
         std::min(std::min(rect.width, rect.height) * CORNER_SHARE, MAX_CORNER_PIXELS);
@@ -93,7 +138,7 @@ DrawItem SpriteBox(const Rect& rect, const Color& color, std::string_view key,
         item.text = DrawList::ShortLabel(key);
         item.fontSize = size;
         item.alignment = TextAnchor::MiddleCenter;
-        item.textColor = LabelColorOver(color);
+        item.textColor = LabelColorOver(item.color);
     }
     return item;
 }

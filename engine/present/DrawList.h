@@ -5,7 +5,8 @@
 //      the creation order of the root canvas, then hierarchy order - the reverse of the order
 //      in which the event system looks for hits, so what is drawn on top takes the touch.
 // Sprites carry no pixels: a sprite (on an image or a sprite renderer) becomes a tinted
-// rounded box labelled with a short form of its name, an image without one a plain box, and
+// rounded box labelled with a short form of its name (under a white tint, a muted tone picked
+// from the name, so white text over it stays readable), an image without one a plain box, and
 // a text keeps its string with rich-text tags removed. Horizontal and vertical fills shrink
 // the box; radial fills become a fan. Rotated rectangles are drawn by their bounds.
 //

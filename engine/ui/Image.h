@@ -34,6 +34,10 @@ public:
     /// Keeps the sprite's width-to-height ratio inside the rectangle.
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+    /// Scales the sprite's pixels per unit for sliced and tiled drawing (thinner or thicker
+    /// borders); 1 by default. The presenters draw no borders yet, so nothing drawn changes.
+    float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
+    void SetPixelsPerUnitMultiplier(float multiplier) { _pixelsPerUnitMultiplier = multiplier; }
 
     /// Sizes the rectangle to the sprite's pixel size (at 100 pixels per unit).
     void SetNativeSize();
@@ -49,6 +53,7 @@ private:
     bool _fillClockwise = true;
     float _fillAmount = 1.0f;
     bool _preserveAspect = false;
+    float _pixelsPerUnitMultiplier = 1.0f;
 };
 
 /// A texture drawn through a moving window of texture coordinates (scrolling backgrounds).

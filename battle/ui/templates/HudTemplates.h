@@ -18,21 +18,28 @@ class InGameStageProgress;
 class InGameTopUI;
 
 struct HudTemplates {
-    /// "UI/InGameDamageBase" and "Slot_Default" (the passive-card bar's slot).
+    static constexpr const char* DAMAGE_TEXT_KEY = "UI/InGameDamageBase";
+    /// The passive-card bar's (and the settings popup's) slot.
+    static constexpr const char* DEFAULT_SLOT_KEY = "Slot_Default";
+
+    /// "UI/InGameDamageBase" and "Slot_Default".
     static Engine::Result<void> Register(Engine::Assets& assets);
 
     /// An HP bar `height` world units above the unit's feet, with its damage point.
     static HPBarView* BuildHPBar(Engine::GameObject& unit, float height);
     /// Gold view and card tooltip across the top of `parent` (the battle screen).
     static InGameTopUI* BuildTopUI(Engine::GameObject& parent);
-    /// The hero's HUD: fills, level text, speech bubble.
+    /// The hero's HUD: fills, level text, speech bubble. Built switched off: the battle's
+    /// delayed start switches it on.
     static HeroInfo* BuildHeroInfo(Engine::GameObject& parent);
-    /// The score text, the progress bar and its fifteen wave markers.
+    /// The score text, the progress bar and the markers of the stage's elite and boss waves
+    /// (5, 10 and 15), at the top of `parent`.
     static InGameStageProgress* BuildStageProgress(Engine::GameObject& parent);
-    /// The cost gauge with its animator states, shake and fever mark.
+    /// The cost gauge with its animator states, shake and fever mark, 200 x 200 at the centre
+    /// of `parent`.
     static InGameCostInfo* BuildCostInfo(Engine::GameObject& parent);
-    /// One framed card icon.
-    static InGameDefaultSlot* BuildDefaultSlot(Engine::GameObject& parent);
+    /// One framed card icon on `root`.
+    static InGameDefaultSlot* BuildDefaultSlot(Engine::GameObject& root);
 };
 
 }  // namespace Quillmoor::InGame

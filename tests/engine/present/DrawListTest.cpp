@@ -216,6 +216,39 @@ TEST_F(DrawListTest, ShapesFollowTheirComponents) {
     }
 }
 
+// A white number over a white, art-less frame (a reward slot's "x120") must stay readable: an
+// untinted sprite is drawn in a muted tone of its own, a tinted one keeps its tint.
+TEST_F(DrawListTest, UntintedSpritesGetAStandInToneThatWhiteTextShowsOn) {
+    auto luminance = [](const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+    Engine::Canvas* canvas = MakeCanvas("Canvas", 0);
+    auto frameSprite = std::make_shared<Engine::Sprite>(Engine::Sprite{.name = "Frame_Slot_1"});
+    Engine::Image* frame = MakeImage("Frame", canvas->gameObject(), {0, 0}, {160, 160});
+    frame->SetSprite(frameSprite);
+    frame->SetAlpha(0.5f);
+    Engine::Image* again = MakeImage("SameKey", canvas->gameObject(), {300, 0}, {160, 160});
+    again->SetSprite(frameSprite);
+    Engine::Image* other = MakeImage("OtherKey", canvas->gameObject(), {-300, 0}, {160, 160});
+    other->SetSprite(std::make_shared<Engine::Sprite>(Engine::Sprite{.name = "Icon_Gold"}));
+    GameObject* amount = GameObject::Create("Amount", frame->gameObject());
+    amount->AddComponent<Engine::RectTransform>()->SetSizeDelta({160, 40});
+    amount->AddComponent<Engine::Text>()->SetText("x120");
+    Frames(1);
+
+    std::vector<DrawItem> items = DrawList::Collect();
+    ASSERT_EQ(items.size(), 4u);
+    const DrawItem& box = items[0];
+    ASSERT_EQ(box.objectName, "Frame");
+    EXPECT_EQ(box.shape, DrawItem::Shape::RoundedBox);
+    EXPECT_LT(luminance(box.color), 0.6f) << "white text shows on it";
+    EXPECT_GT(luminance(box.color), 0.2f) << "and it is no black hole either";
+    EXPECT_NEAR(box.color.a, 0.5f, 1e-4f) << "the tint's alpha stays";
+    ExpectColor(box.textColor, Color::White().WithAlpha(0.5f), "its label");
+    EXPECT_EQ(items[1].objectName, "Amount");
+    ExpectColor(items[1].color, Color::White(), "the number");
+    ExpectColor(items[2].color, box.color.WithAlpha(1.0f), "the same key, the same tone");
+    EXPECT_NE(items[3].color, items[2].color) << "another key, another tone";
+}
+
 TEST_F(DrawListTest, HiddenThingsAreNotDrawn) {
     struct Case {
         const char* name;
