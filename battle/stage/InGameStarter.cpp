@@ -58,6 +58,8 @@ Engine::Task<void> LeaveForLobby() {
     System::SceneManager* scenes = System::ManagerHub::Scene();
     if (scenes == nullptr)
         co_return;
+    // The set-up runs while the change into the battle is still lifting its fade.
+    co_await Engine::WaitWhile([scenes] { return scenes->IsChangingScene(); });
     auto change = scenes->GoToNextScene(LOBBY_SCENE, {},
                                         System::SceneTransitionFX_FadeInOut::CreateInstance());
     if (co_await change)

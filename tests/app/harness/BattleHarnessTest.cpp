@@ -1,0 +1,97 @@
+// Whole battles of the game's content, played headless by the harness: a battle can be given
+// up and left, stage 1 plays to a result, and the same seed plays the same battle.
+#include "tests/app/harness/BattleHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "battle/field/InGameCharacterManager.h"
+#include "battle/field/InGameWave.h"
+#include "battle/flow/InGameDefeatState.h"
+#include "battle/stage/InGameStageManager.h"
+#include "core/system/GameFlowManager.h"
+#include "engine/Assets.h"
+#include "engine/Loop.h"
+
+namespace {
+
+using BattleTest::BattleHarness;
+using BattleTest::Options;
+using BattleTest::Outcome;
+using Quillmoor::InGame::InGameCharacterManager;
+using Quillmoor::InGame::InGameStageManager;
+
+/// Gives up (the settings popup's home button) once the combat has run `frames` frames.
+std::function<void(const BattleTest::Frame&)> GiveUpAfter(int frames) {
+    return [frames](const BattleTest::Frame& frame) {
+        if (frame.combatFrame == frames)
+            Quillmoor::System::GameFlowManager::Instance()
+                ->PushState<Quillmoor::InGame::InGameDefeatState>();
+    };
+}
+
+Options Battle(std::uint64_t seed, int frames) {
+    Options options;
+    options.stage = 1;
+    options.seed = seed;
+    options.frames = frames;
+    return options;
+}
+
+/// Whether the content can fight yet: the waves and units of the battle are in the game.
+bool ContentFights() {
+    return Engine::Assets::Main().IsValidKey(Quillmoor::InGame::InGameWave::TEMPLATE_KEY) &&
+           Engine::Assets::Main().IsValidKey("Hero_10001");
+}
+
+TEST(BattleHarness, ABattleGivenUpEndsInADefeatAndLeavesForTheLobby) {
+    Options options = Battle(3, 900);
+    options.onFrame = GiveUpAfter(60);
+    BattleTest::Result result = BattleHarness::Run(options);
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_TRUE(result.setUp);
+    EXPECT_TRUE(result.combatStarted);
+    EXPECT_TRUE(result.endGame);
+    EXPECT_EQ(result.outcome, Outcome::Defeat);
+    EXPECT_LT(result.frames, options.frames) << "the run ends with the result";
+    EXPECT_EQ(result.waves, 1);
+    // Left and torn down: the next battle of the session starts from nothing.
+    EXPECT_TRUE(InGameCharacterManager::Instance().GetAllCharacters().empty());
+    EXPECT_TRUE(InGameStageManager::Instance().InGameWaves().empty());
+    BattleTest::Result again = BattleHarness::Run(options);
+    ASSERT_TRUE(again.error.empty()) << again.error;
+    EXPECT_EQ(again.outcome, Outcome::Defeat);
+    EXPECT_EQ(again.frames, result.frames);
+}
+
+TEST(BattleHarness, StageOnePlaysToAWinOrADefeat) {
+    ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    if (!ContentFights())
+        GTEST_SKIP() << "the battle's waves and units are not in the game yet";
+    // Ten minutes of game at most.
+    BattleTest::Result result = BattleHarness::Run(Battle(7, 36000));
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_NE(result.outcome, Outcome::None)
+        << "wave " << result.waves << " after " << result.frames << " frames";
+    EXPECT_GT(result.score, 0);
+}
+
+TEST(BattleHarness, TheSameSeedPlaysTheSameBattleAndAnotherSeedAnother) {
+    ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    if (!ContentFights())
+        GTEST_SKIP() << "the battle's waves and units are not in the game yet";
+    const Options first = Battle(11, 3600);
+    BattleTest::Result a = BattleHarness::Run(first);
+    BattleTest::Result b = BattleHarness::Run(first);
+    Options other = first;
+    other.seed = 12;
+    BattleTest::Result c = BattleHarness::Run(other);
+    ASSERT_TRUE(a.error.empty() && b.error.empty() && c.error.empty());
+    EXPECT_EQ(a.hash, b.hash);
+    EXPECT_EQ(a.frames, b.frames);
+    EXPECT_NE(a.hash, c.hash);
+}
+
+}  // namespace
