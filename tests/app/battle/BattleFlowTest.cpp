@@ -13,12 +13,15 @@
 #include "battle/flow/InGameDefeatState.h"
 #include "battle/flow/InGameWinState.h"
 #include "battle/passive/InGamePassiveCardPopup.h"
+#include "battle/pickup/ExpCollectView.h"
 #include "battle/vfx/VFXManager.h"
 #include "core/data/GetData.h"
 #include "core/data/rows/PassiveCardData.h"
 #include "core/system/ManagerHub.h"
 #include "core/ui/SettingPanel.h"
 #include "core/ui/UIScreenRegistry.h"
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "lobby/growth/UpgradeEffect.h"
@@ -143,6 +146,15 @@ TEST_F(BattleFlowTest, CostStartsByTheSceneAndCarriesWholePoints) {
     }
 }
 
+/// Closes the level-up popup, as a player's pick does, when one is shown; true once no choice
+/// is open.
+bool PickWhenAsked() {
+    auto* popup = Engine::Object::FindObjectOfType<Quillmoor::InGame::InGamePassiveCardPopup>();
+    if (popup != nullptr && !popup->IsDone())
+        popup->Close();
+    return !BattleFixture::Stage().IsOnUpgradePopup();
+}
+
 TEST_F(BattleFlowTest, ALevelUpNeedsACardToOfferAndStopsTheBattleWhileItIsChosen) {
     EnterCombat();
     const float speed = Flow()->UpdateDefaultSpeed();
@@ -169,17 +181,43 @@ TEST_F(BattleFlowTest, ALevelUpNeedsACardToOfferAndStopsTheBattleWhileItIsChosen
     EXPECT_TRUE(Stage().IsOnUpgradePopup());
     EXPECT_FLOAT_EQ(Flow()->UpdateSpeed(), 0.0f) << "the battle stops for the choice";
     // The player picks: the popup closes, if it could be shown at all.
-    ASSERT_TRUE(Harness::TickUntil(
-        [] {
-            auto* popup =
-                Engine::Object::FindObjectOfType<Quillmoor::InGame::InGamePassiveCardPopup>();
-            if (popup != nullptr && !popup->IsDone())
-                popup->Close();
-            return !Stage().IsOnUpgradePopup();
-        },
-        600));
+    ASSERT_TRUE(Harness::TickUntil(PickWhenAsked, 600));
     EXPECT_FLOAT_EQ(Flow()->UpdateSpeed(), speed) << "the battle resumes";
     EXPECT_EQ(Stage().Level().Value(), 1);
+}
+
+TEST_F(BattleFlowTest, StonesArrivingDuringAChoiceWaitAndEachMayOpenItsOwn) {
+    using Quillmoor::InGame::InGamePassiveCardPopup;
+    // A choice without its popup closes within the frame: nothing would wait.
+    if (!Engine::Assets::Main().IsValidKey(InGamePassiveCardPopup::UI_PROPERTY.addressableKey))
+        GTEST_SKIP() << "the level-up popup is not in the game yet";
+    EnterCombat();
+    std::vector<int> cards;
+    for (const auto& row : Tamsel::DataControl::GetData<Tamsel::Zqv::PassiveCardData>::FindAll())
+        cards.push_back(row.ID);
+    Stage().BattleScope().Run(Stage().LevelUp(cards));
+    ASSERT_TRUE(Stage().IsOnUpgradePopup());
+    ASSERT_EQ(Stage().Level().Value(), 1);
+    // One small stone short of the next level.
+    Stage().CurExp().SetValue(Stage().MaxExp() - 1);
+    using Quillmoor::InGame::ExpCollectView;
+    Engine::Ref<ExpCollectView> first =
+        Engine::GameObject::Create("Stone")->AddComponent<ExpCollectView>();
+    Engine::Ref<ExpCollectView> second =
+        Engine::GameObject::Create("Stone")->AddComponent<ExpCollectView>();
+    Stage().BattleScope().Run(Stage().GetExp(first));
+    Stage().BattleScope().Run(Stage().GetExp(second));
+    Harness::Tick();
+    EXPECT_TRUE(first.IsAlive() && second.IsAlive()) << "both wait for the open choice";
+    // The first choice closes: the first stone fills the level and opens the next choice,
+    // for which the second stone waits in turn.
+    ASSERT_TRUE(Harness::TickUntil([&] { return !first.IsAlive(); }, 600));
+    EXPECT_EQ(Stage().Level().Value(), 2);
+    EXPECT_TRUE(Stage().IsOnUpgradePopup() || !second.IsAlive());
+    ASSERT_TRUE(Harness::TickUntil([&] { return PickWhenAsked() && !second.IsAlive(); }, 600));
+    EXPECT_EQ(Stage().Level().Value(), 2);
+    EXPECT_EQ(Stage().CurExp().Value(), 1) << "the second stone, after the second choice";
+    EXPECT_TRUE(Stage().GetCollectViews<ExpCollectView>().empty());
 }
 
 TEST_F(BattleFlowTest, ATeardownDuringALevelUpChoiceLeavesTheGameRunning) {
