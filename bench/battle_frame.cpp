@@ -6,10 +6,12 @@
 // `units` is how many units the frame ran (0 until the game's units exist).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/field/InGameCharacterManager.h"
+#include "battle/field/InGameWave.h"
 #include "battle/flow/InGameCombatState.h"
 #include "battle/stage/InGameStarter.h"
 #include "battle/unit/CharacterBase.h"
@@ -17,7 +19,6 @@
 #include "bench/support/AllocationCounter.h"
 #include "core/data/GetData.h"
 #include "core/data/rows/StageData.h"
-#include "core/data/rows/TileData.h"
 #include "core/data/rows/WaveData.h"
 #include "core/system/GameFlowManager.h"
 #include "tests/app/harness/BattleHarness.h"
@@ -42,22 +43,18 @@ struct Wave {
     int units = 0;
 };
 
-/// The wave of the content with the most units on its grid, and its stage.
+/// The wave of the content with the most units on its grid, and its stage; the first wave of
+/// the first stage while no wave reads any unit.
 Wave DensestWave() {
-    Wave best;
+    Wave best{1, 1, 0};
     for (const auto& stage : GetData<Tamsel::Zqv::StageData>::FindAll()) {
         for (const auto& wave : GetData<Tamsel::Zqv::WaveData>::FindAll()) {
             if (wave.GroupId != stage.WaveGroupId)
                 continue;
-            const std::string& cells = GetData<Tamsel::Zqv::TileData>::Find(wave.TileId).TileType;
-            int units = 0;
-            std::size_t start = 0;
-            while (start <= cells.size()) {
-                const std::size_t end = std::min(cells.find(';', start), cells.size());
-                const std::string cell = cells.substr(start, end - start);
-                units += !cell.empty() && cell != "0";
-                start = end + 1;
-            }
+            const std::vector<int> ids =
+                Quillmoor::InGame::InGameWave::GetWaveEnemyUnitData(wave.ID);
+            const int units = static_cast<int>(
+                std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }));
             if (units > best.units)
                 best = {stage.ID, wave.ID, units};
         }

@@ -65,7 +65,7 @@ Game& TheGame() {
 }
 
 // Removed when the process ends.
-EngineTest::TempFolder& PlayerFolder() {
+EngineTest::TempFolder& ThePlayerFolder() {
     static EngineTest::TempFolder folder;
     return folder;
 }
@@ -145,10 +145,10 @@ std::string BattleHarness::Boot(bool tutorialCleared, std::uint64_t seed) {
     }
     game.tutorialCleared = tutorialCleared;
     Engine::Random::InitState(seed);
-    Engine::PersistentData::SetDataDir(PlayerFolder().Path());
+    Engine::PersistentData::SetDataDir(ThePlayerFolder().Path());
     if (tutorialCleared) {
         // The rest of the file takes a new player's values.
-        std::ofstream(PlayerFolder() / "userdata.json")
+        std::ofstream(ThePlayerFolder() / "userdata.json")
             << R"({ "IsClearTutorial": true, "CurrentTutorialGroup": 4 })";
     }
     game.loop = std::make_unique<Engine::Loop>();
@@ -177,6 +177,10 @@ std::string BattleHarness::Boot(bool tutorialCleared, std::uint64_t seed) {
 
 Engine::Loop* BattleHarness::Loop() {
     return TheGame().loop.get();
+}
+
+std::filesystem::path BattleHarness::PlayerFolder() {
+    return ThePlayerFolder().Path();
 }
 
 void BattleHarness::Tick() {
@@ -272,6 +276,7 @@ Result BattleHarness::Run(const Options& options) {
         result.error = "the battle screen never came up";
         return result;
     }
+    result.scene = Engine::SceneManager::GetActiveScene()->Name();
 
     if (!options.script.empty()) {
         auto script = Engine::ScriptedInputSource::Load(options.script);
@@ -297,6 +302,8 @@ Result BattleHarness::Run(const Options& options) {
         Tick();
         ++result.frames;
         hash = HashUnits(hash);
+        if (options.trace)
+            result.frameHashes.push_back(HashUnits(FNV_OFFSET));
         result.setUp = result.setUp || (flow != nullptr && flow->HasUpdateHandler(stageHandler));
         if (combatFrame >= 0)
             ++combatFrame;

@@ -23,8 +23,10 @@
 // Main thread only.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Loop;
@@ -56,6 +58,8 @@ struct Options {
     int framesAfterResult = 60;
     /// Leave for the lobby and tear the battle down at the end of the run.
     bool leave = true;
+    /// Keep each frame's own hash of the units in Result::frameHashes.
+    bool trace = false;
 };
 
 struct Result {
@@ -68,7 +72,13 @@ struct Result {
     /// The stage's Wave value at the end (the wave reached; one past the last when won).
     int waves = 0;
     int frames = 0;
+    /// Every frame's hash folded into one.
     std::uint64_t hash = 0;
+    /// With Options::trace: the hash of the units after each frame alone, so two runs can be
+    /// compared frame by frame (the first entry that differs is the first frame that did).
+    std::vector<std::uint64_t> frameHashes;
+    /// The scene the battle was played in ("InGameScene", "TutorialScene").
+    std::string scene;
     /// The battle was set up (the stage manager runs it).
     bool setUp = false;
     /// The combat state was entered at least once.
@@ -89,6 +99,8 @@ public:
     static std::string Boot(bool tutorialCleared, std::uint64_t seed = 1);
     /// The running game's loop; null before Boot.
     static Engine::Loop* Loop();
+    /// The player's data folder of this process's game (its user-data file and preferences).
+    static std::filesystem::path PlayerFolder();
     /// One frame of the game.
     static void Tick();
     /// Plays frames until `done` holds, at most `limit`; false when it never held.

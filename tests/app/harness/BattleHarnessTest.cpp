@@ -51,6 +51,7 @@ TEST(BattleHarness, ABattleGivenUpEndsInADefeatAndLeavesForTheLobby) {
     options.onFrame = GiveUpAfter(60);
     BattleTest::Result result = BattleHarness::Run(options);
     ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_EQ(result.scene, "InGameScene");
     EXPECT_TRUE(result.setUp);
     EXPECT_TRUE(result.combatStarted);
     EXPECT_TRUE(result.endGame);
@@ -82,7 +83,8 @@ TEST(BattleHarness, TheSameSeedPlaysTheSameBattleAndAnotherSeedAnother) {
     ASSERT_TRUE(BattleHarness::Boot(true).empty());
     if (!ContentFights())
         GTEST_SKIP() << "the battle's waves and units are not in the game yet";
-    const Options first = Battle(11, 3600);
+    Options first = Battle(11, 3600);
+    first.trace = true;
     BattleTest::Result a = BattleHarness::Run(first);
     BattleTest::Result b = BattleHarness::Run(first);
     Options other = first;
@@ -91,7 +93,32 @@ TEST(BattleHarness, TheSameSeedPlaysTheSameBattleAndAnotherSeedAnother) {
     ASSERT_TRUE(a.error.empty() && b.error.empty() && c.error.empty());
     EXPECT_EQ(a.hash, b.hash);
     EXPECT_EQ(a.frames, b.frames);
+    ASSERT_EQ(a.frameHashes.size(), static_cast<std::size_t>(a.frames));
+    EXPECT_EQ(a.frameHashes, b.frameHashes);
     EXPECT_NE(a.hash, c.hash);
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's game enters the tutorial battle from the boot: the first run plays that one,
+// the next enters the tutorial scene again as the tutorial's lessons do.
+TEST(BattleHarness, ANewPlayersRunsPlayTheTutorialBattle) {
+    Options options = Battle(5, 900);
+    options.tutorialCleared = false;
+    options.onFrame = GiveUpAfter(30);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "the boot's battle" : "entered again");
+        BattleTest::Result result = BattleHarness::Run(options);
+        ASSERT_TRUE(result.error.empty()) << result.error;
+        EXPECT_EQ(result.scene, "TutorialScene");
+        EXPECT_TRUE(result.setUp);
+        EXPECT_TRUE(result.combatStarted);
+        EXPECT_EQ(result.outcome, Outcome::Defeat);
+        EXPECT_EQ(result.waves, 1);
+        EXPECT_TRUE(InGameStageManager::Instance().InGameWaves().empty()) << "torn down";
+    }
 }
 
 }  // namespace
