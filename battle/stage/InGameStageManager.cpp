@@ -115,9 +115,10 @@ InGameStageManager::InGameStageManager()
 
 bool InGameStageManager::Initialize(int stageId, int waveStartId) {
     // A battle whose teardown did not run must not stack its waves or handler on this one.
-    if (!_inGameWaves.empty() || _stageBG.IsAlive() || _navMesh.IsAlive()) {
+    // The scope stays: this set-up runs in it.
+    if (_holdsBattle) {
         Engine::Log::Warning("[InGameStageManager] the last battle was not cleared; clearing it");
-        Clear();
+        ClearStage();
     }
     if (System::GameFlowManager* flow = Flow())
         flow->RemoveUpdateHandler(StageHandler(this));
@@ -138,6 +139,7 @@ bool InGameStageManager::Initialize(int stageId, int waveStartId) {
         return false;
     }
 
+    _holdsBattle = true;
     _stageId = stageId;
     _maxScore = MAX_SCORE;
     _waveStartNumber = start.WaveNumber;
@@ -408,6 +410,10 @@ InGameStageManager::GetCollectViews<GoldCollectView>();
 void InGameStageManager::Clear() {
     // First, so no flight, stone or rebuild of this battle resumes while it is taken apart.
     _battleScope.Cancel();
+    ClearStage();
+}
+
+void InGameStageManager::ClearStage() {
     for (const auto& entry : _inGameWaves) {
         if (InGameWave* wave = entry.Get())
             wave->Clear();
@@ -434,6 +440,7 @@ void InGameStageManager::Clear() {
     if (System::GameFlowManager* flow = Flow())
         flow->RemoveUpdateHandler(StageHandler(this));
     _isOnUpgradePopup = false;
+    _holdsBattle = false;
 }
 
 int InGameStageManager::StageNumber() const {

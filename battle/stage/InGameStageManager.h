@@ -96,6 +96,8 @@ public:
     /// Waves, pick-up views, background released; handler removed; the battle scope
     /// cancelled.
     void Clear();
+    /// A battle was set up and not cleared since (its objects may be gone with their scene).
+    bool HoldsBattle() const { return _holdsBattle; }
 
     // Observable battle values; take them anew after each Initialize. The first set is made
     // with the manager, so they read 0 before the first battle.
@@ -137,6 +139,8 @@ private:
     InGameStageManager();
 
     void SetupInGameWaves();
+    /// Clear without cancelling the battle scope.
+    void ClearStage();
 
     int _stageId = 0;
     /// World y where the score reaches its maximum.
@@ -157,6 +161,7 @@ private:
     std::unique_ptr<ObservableProperty<int>> _curExp;
     Engine::Connection _costIncCarry;
     bool _isOnUpgradePopup = false;
+    bool _holdsBattle = false;
     Engine::Scope _battleScope;
 };
 

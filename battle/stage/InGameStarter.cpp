@@ -28,6 +28,7 @@
 #include "core/ui/UIManager.h"
 #include "core/util/CameraUtil.h"
 #include "engine/Await.h"
+#include "engine/Log.h"
 #include "framework/attribution/AdjustManager.h"
 
 namespace Quillmoor::InGame {
@@ -96,6 +97,12 @@ void InGameStarter::OnEnter(const std::any& data) {
     const auto* pair = std::any_cast<std::pair<int, int>>(&data);
     if (pair == nullptr)
         return;
+    // Entered from a battle that was never torn down (a scene change without the end popup):
+    // its tasks, units and pools go first, outside the scope the new set-up runs in.
+    if (InGameStageManager::Instance().HoldsBattle()) {
+        Engine::Log::Warning("[InGameStarter] the last battle was not torn down; tearing it down");
+        ClearInGame();
+    }
     InGameStageManager::Instance().BattleScope().Run(SetupInGame(pair->first, pair->second),
                                                      "SetupInGame");
 }

@@ -220,4 +220,24 @@ TEST_F(BattleScreenTest, TheTeardownTwiceDoesNothingMore) {
     EXPECT_FALSE(IsStageRunning());
 }
 
+TEST_F(BattleScreenTest, ABattleEnteredFromOneNeverTornDownStillStarts) {
+    EnterCombat();
+    Starter* first = Starter::Instance();
+    // Given up, then straight into the next battle, without the end popup's exit.
+    Flow()->PushState<InGameDefeatState>();
+    for (int i = 0; i < 30; ++i)
+        Harness::Tick();
+    ASSERT_TRUE(first->IsEndGame());
+    Engine::Log::Capture log;
+    ASSERT_TRUE(Harness::EnterBattle(1, false));
+    ASSERT_TRUE(Harness::TickUntil(
+        [first] { return Starter::Instance() != first && Flow()->CheckState<InGameCombatState>(); },
+        600))
+        << "the second battle never reached its combat";
+    EXPECT_TRUE(log.Contains("the last battle was not torn down", Engine::LogLevel::Warning));
+    EXPECT_FALSE(Starter::Instance()->IsEndGame());
+    EXPECT_TRUE(IsStageRunning());
+    EXPECT_EQ(Stage().BattleScope().TaskCount(), 0) << "nothing of the first battle runs on";
+}
+
 }  // namespace
