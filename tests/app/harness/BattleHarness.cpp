@@ -17,6 +17,7 @@
 #include "battle/unit/CharacterBase.h"
 #include "battle/unit/CharacterInterfaces.h"
 #include "core/data/DataManager.h"
+#include "core/save/SaveManager.h"
 #include "core/scene/SceneManager.h"
 #include "core/scene/SceneTransitionFX_FadeInOut.h"
 #include "core/system/GameFlowManager.h"
@@ -148,7 +149,8 @@ std::string BattleHarness::Boot(bool tutorialCleared, std::uint64_t seed) {
     Engine::PersistentData::SetDataDir(ThePlayerFolder().Path());
     if (tutorialCleared) {
         // The rest of the file takes a new player's values.
-        std::ofstream(ThePlayerFolder() / "userdata.json")
+        std::ofstream(ThePlayerFolder() /
+                      std::string(Quillmoor::System::SaveManager::USER_DATA_FILE_NAME))
             << R"({ "IsClearTutorial": true, "CurrentTutorialGroup": 4 })";
     }
     game.loop = std::make_unique<Engine::Loop>();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 
 #include "battle/field/InGameCharacterManager.h"
@@ -14,6 +15,8 @@
 #include "core/system/GameFlowManager.h"
 #include "engine/Assets.h"
 #include "engine/Loop.h"
+#include "engine/audio/AudioBackend.h"
+#include "tests/engine/TempFolder.h"
 
 namespace {
 
@@ -119,6 +122,50 @@ TEST(BattleHarness, ANewPlayersRunsPlayTheTutorialBattle) {
         EXPECT_EQ(result.waves, 1);
         EXPECT_TRUE(InGameStageManager::Instance().InGameWaves().empty()) << "torn down";
     }
+}
+
+}  // namespace
+
+namespace {
+
+int ButtonSounds() {
+    int sounds = 0;
+    for (const Engine::AudioEvent& event : Engine::AudioBackend::Main().Journal())
+        sounds += event.clip == "SFX_Button_Big" && event.kind != Engine::AudioEvent::Kind::Stop &&
+                  event.kind != Engine::AudioEvent::Kind::End;
+    return sounds;
+}
+
+// The script's times count from the battle's start, however long the game ran before, and its
+// taps reach the battle screen through the game's own input: a tap on the settings button one
+// second in sounds the button then.
+TEST(BattleHarness, AScriptPlaysItsTapsFromTheBattlesStart) {
+    ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    for (int i = 0; i < 300; ++i)
+        BattleHarness::Tick();
+    EngineTest::TempFolder folder;
+    // The settings button's centre on the 1080 x 1920 screen (origin bottom-left).
+    std::ofstream(folder / "battle.txt") << "# settings\n1.00 tap 990 1710\n";
+    Options options = Battle(5, 120);
+    options.script = (folder / "battle.txt").string();
+    int soundedAt = -1;
+    options.onFrame = [&soundedAt](const BattleTest::Frame& frame) {
+        if (soundedAt < 0 && ButtonSounds() > 0)
+            soundedAt = frame.index;
+    };
+    Engine::AudioBackend::Main().Clear();
+    BattleTest::Result result = BattleHarness::Run(options);
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_EQ(ButtonSounds(), 1);
+    // Sounded in the frame of the tap, seen before the next one.
+    EXPECT_NEAR(soundedAt, 61, 2);
+}
+
+TEST(BattleHarness, AScriptThatCannotBeReadIsTheRunsError) {
+    Options options = Battle(5, 60);
+    options.script = "/nonexistent/battle.txt";
+    BattleTest::Result result = BattleHarness::Run(options);
+    EXPECT_NE(result.error.find("battle.txt"), std::string::npos) << result.error;
 }
 
 }  // namespace
