@@ -85,6 +85,29 @@ TEST_F(BattleFlowTest, AnOutcomeIsDecidedOnceAndPushedOnceWhileTheFightGoesOn) {
     }
 }
 
+TEST_F(BattleFlowTest, AWonWaveOpensTheNextThroughTheReadyState) {
+    EnterCombat();
+    Engine::Log::Capture log;
+    DecidedCombat::outcome = Outcome::Win;
+    DecidedCombat::asked = 0;
+    Flow()->PushState<DecidedCombat>();
+    // Won, then the ready state, then the next wave's combat.
+    ASSERT_TRUE(Harness::TickUntil([] { return DecidedCombat::asked > 0; }, 10));
+    ASSERT_TRUE(Harness::TickUntil([&] { return log.Count("InGameReadyState OnExit") > 0; }, 10));
+    Harness::Tick();
+    EXPECT_TRUE(Flow()->CheckState<InGameCombatState>());
+    EXPECT_EQ(DecidedCombat::asked, 1) << "the next wave's combat is the game's own";
+    EXPECT_EQ(log.Count("InGameReadyState OnEnter"), 1);
+    EXPECT_EQ(log.Count("InGameReadyState OnExit"), 1);
+    EXPECT_EQ(Stage().Wave().Value(), 2);
+    EXPECT_FALSE(Starter::Instance()->IsEndGame());
+    if (Stage().InGameWaves().empty())
+        GTEST_SKIP() << "the battle's waves are not in the game yet";
+    // The wave raised by the win state is the one the ready state announces.
+    EXPECT_EQ(EventCount("1stage_2wave_enter"), 1);
+    EXPECT_EQ(Stage().GetCurWaveNumber(), 2);
+}
+
 TEST_F(BattleFlowTest, AResultOnceShownIsFinal) {
     EnterCombat();
     Engine::Log::Capture log;
