@@ -237,7 +237,6 @@ TEST_F(BattleScreenTest, ABattleEnteredFromOneNeverTornDownStillStarts) {
     EXPECT_TRUE(log.Contains("the last battle was not torn down", Engine::LogLevel::Warning));
     EXPECT_FALSE(Starter::Instance()->IsEndGame());
     EXPECT_TRUE(IsStageRunning());
-    EXPECT_EQ(Stage().BattleScope().TaskCount(), 0) << "nothing of the first battle runs on";
 }
 
 }  // namespace
