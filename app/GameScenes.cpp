@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/GameSetup.h"
+#include "battle/BattleRegistration.h"
 #include "core/system/StartUp.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/templates/TemplateKit.h"
@@ -28,7 +29,8 @@ void AddMainCamera() {
     camera->SetOrthographicSize(CAMERA_SIZE);
 }
 
-void AddRootCanvas() {
+/// The root canvas with its main and floating canvases; yields the main one.
+Engine::GameObject* AddRootCanvas() {
     Engine::GameObject* root = Engine::GameObject::Create("RootCanvas");
     root->AddComponent<Engine::RectTransform>();
     auto* canvas = root->AddComponent<Engine::Canvas>();
@@ -37,15 +39,17 @@ void AddRootCanvas() {
     scaler->SetReferenceResolution(System::UIManager::SetupResolution);
     scaler->SetMatchWidthOrHeight(System::UIManager::IsPortrait() ? 0.0f : 1.0f);
     root->AddComponent<Engine::GraphicRaycaster>();
-    UI::TemplateKit::Stretched(*root, "MainCanvas");
+    Engine::GameObject* main = UI::TemplateKit::Stretched(*root, "MainCanvas");
     UI::TemplateKit::Stretched(*root, "FloatingCanvas");
+    return main;
 }
 
-void AddFollowCamera(const char* name, int priority) {
+Engine::FollowCamera* AddFollowCamera(const char* name, int priority) {
     Engine::GameObject* object = Engine::GameObject::Create(name);
     auto* follow = object->AddComponent<Engine::FollowCamera>();
     follow->SetPriority(priority);
     follow->SetLensOrthographicSize(CAMERA_SIZE);
+    return follow;
 }
 
 void BuildScreenScene() {
@@ -56,9 +60,10 @@ void BuildScreenScene() {
 void BuildBattleScene() {
     AddMainCamera();
     // The player camera first: the camera utility takes the first follow camera it finds.
-    AddFollowCamera("PlayerCamera", 10);
-    AddFollowCamera("ActionCamera", 9);
-    AddRootCanvas();
+    Engine::FollowCamera* player = AddFollowCamera("PlayerCamera", 10);
+    Engine::FollowCamera* action = AddFollowCamera("ActionCamera", 9);
+    // The battle screen under the main canvas: the scene change enters it with the scene data.
+    InGame::BuildBattleScreen(*AddRootCanvas(), player, action);
 }
 
 }  // namespace

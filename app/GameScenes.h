@@ -1,7 +1,7 @@
 // The game's scenes as layouts: the start-up scene with its StartUp object, and the lobby,
 // tutorial and battle scenes, each with a main camera and a root canvas holding the main and
-// floating canvases; the battle scenes add the two follow cameras, the player's first. The
-// screens inside them come from their own subsystems.
+// floating canvases; the battle scenes add the two follow cameras, the player's first, and the
+// battle screen under the main canvas. The screens inside them come from their own subsystems.
 #pragma once
 #include <string>
 

@@ -5,11 +5,13 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/GameScenes.h"
-#include "battle/pool/BattlePools.h"
+#include "battle/BattleRegistration.h"
+#include "battle/vfx/VFXManager.h"
 #include "core/atlas/AtlasDataBase.h"
 #include "core/data/DataLoader.h"
 #include "core/data/DataManager.h"
@@ -18,9 +20,8 @@
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundType.h"
 #include "core/sound/StandInAudioMixer.h"
-#include "core/system/IStartUpTask.h"
+#include "core/system/ManagerHub.h"
 #include "core/system/ManagerRegistration.h"
-#include "core/system/ManagerTypeName.h"
 #include "core/ui/SettingPanel.h"
 #include "core/ui/UIScreenRegistry.h"
 #include "core/ui/templates/FadeSlotTemplate.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/UiSystems.h"
 #include "framework/buildsetting/templates/WatermarkTemplate.h"
 #include "lobby/LobbyRegistration.h"
+#include "lobby/growth/UpgradeEffect.h"
 
 namespace Quillmoor::App {
 
@@ -106,28 +108,16 @@ Result<void> RegisterStandInArtAndSound(Engine::Assets& assets,
 
 void RegisterScreens() {
     UI::UIScreenRegistry::Register<UI::SettingPanel>();
+    InGame::RegisterBattleScreens();
 }
 
-template <typename T>
-void RegisterStartUpTask(std::vector<std::string>& refused) {
-    if (!System::StartUpTaskRegistry::Register<T>())
-        refused.push_back(System::SimpleTypeName<T>());
-}
-
-Result<void> RegisterStartUpTasks() {
-    std::vector<std::string> refused;
-    RegisterStartUpTask<Pool::CollectViewPool>(refused);
-    RegisterStartUpTask<Pool::DamageTextPool>(refused);
-    RegisterStartUpTask<Pool::InvincibilityPool>(refused);
-    RegisterStartUpTask<Pool::MinionPool>(refused);
-    RegisterStartUpTask<Pool::ObjectPool>(refused);
-    RegisterStartUpTask<Pool::ProjectilePool>(refused);
-    if (refused.empty())
-        return {};
-    std::string list;
-    for (const std::string& name : refused)
-        list += (list.empty() ? "'" : ", '") + name + "'";
-    return Result<void>::Fail("the start-up refused the task " + list + " (listed already)");
+/// The lobby's upgrade effect is the battle's effects manager playing it.
+void PlayUpgradeEffectsThroughTheEffectsManager() {
+    Lobby::UpgradeEffect::SetPlayer(
+        [](std::string_view key, Engine::Transform* parent, Engine::Vector3 position) {
+            if (System::VFXManager* vfx = System::ManagerHub::VFX())
+                vfx->CreateVFX(key, parent, {position.x, position.y}, 0.0f);
+        });
 }
 
 /// Everything the boot finds by listing: managers, start-up tasks and screens. Done first, so a
@@ -135,9 +125,11 @@ Result<void> RegisterStartUpTasks() {
 Result<void> RegisterListedParts() {
     if (auto core = System::RegisterCoreManagers(); !core)
         return core;
+    if (auto battle = InGame::RegisterBattleManagers(); !battle)
+        return battle;
     if (auto lobby = Lobby::RegisterLobbyManagers(); !lobby)
         return lobby;
-    if (auto tasks = RegisterStartUpTasks(); !tasks)
+    if (auto tasks = InGame::RegisterBattleStartUpTasks(); !tasks)
         return tasks;
     RegisterScreens();
     return {};
@@ -194,6 +186,9 @@ Result<void> SetUpGame(const std::filesystem::path& dataFolder) {
         return panel;
     if (auto slot = UI::RegisterFadeSlotTemplate(assets); !slot)
         return slot;
+    if (auto battle = InGame::RegisterBattleTemplates(assets, dataFolder); !battle)
+        return battle;
+    PlayUpgradeEffectsThroughTheEffectsManager();
     Engine::EnsureUiSystems();
     RegisterGameScenes(startUp->nextSceneName);
     for (const std::string& scene : {startUp->nextSceneName, std::string(TUTORIAL_SCENE)}) {

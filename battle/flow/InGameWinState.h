@@ -1,6 +1,6 @@
 // A won wave: the last one ends the stage (IsEndGame, the end popup as cleared, a save); any
 // other leads to the ready state and a wave-end speech bubble. Either way the stage's Wave
-// rises by one.
+// rises by one. Entered while a result is already shown, it does nothing.
 #pragma once
 #include "core/system/StateBase.h"
 

@@ -57,6 +57,8 @@ public:
     void ManagedUpdate(float dt);
     /// The id of the first Elite or Boss of the current wave's field, or 0.
     int GetCurEliteOrBossId() const;
+    /// The first of `characterIds` (0s skipped) whose row is an Elite or a Boss, or 0.
+    static int FindEliteOrBossId(const std::vector<int>& characterIds);
     /// Enemy: the unit joins the current wave's field; Player: it leaves it.
     void ModifyInGameField(Quillmoor::Character::CharacterBase* characterBase,
                            Quillmoor::Character::CharacterTeam team);
@@ -69,7 +71,14 @@ public:
     void AddExp(int value);
     /// Up to three distinct passive cards (gameplay stream); none: nothing. Else the aimed
     /// card reset, game speed 0, level up, the popup awaited until IsDone, speed restored.
+    /// Nothing once a result is shown.
     Engine::Task<void> LevelUp();
+    /// The same over these candidate cards (LevelUp offers the passive card manager's). A
+    /// choice that cannot be shown, or a battle torn down during it, still leaves the choice
+    /// closed and the default game speed back.
+    Engine::Task<void> LevelUp(std::vector<int> candidates);
+    /// True while a level-up choice is open.
+    bool IsOnUpgradePopup() const { return _isOnUpgradePopup; }
     /// Await a new build of the surface, then raise ChangedNavMeshSurfaceOnCallback.
     Engine::Task<void> BindNavMeshSurfaceAsync();
 
@@ -87,6 +96,8 @@ public:
     /// Waves, pick-up views, background released; handler removed; the battle scope
     /// cancelled.
     void Clear();
+    /// A battle was set up and not cleared since (its objects may be gone with their scene).
+    bool HoldsBattle() const { return _holdsBattle; }
 
     // Observable battle values; take them anew after each Initialize. The first set is made
     // with the manager, so they read 0 before the first battle.
@@ -114,6 +125,11 @@ public:
     /// t = 1 - (destinationY - heroY) / destinationY clamped to 0..1, times maxScore,
     /// truncated; 0 when t is not finite.
     static int CalculateScore(float heroY, float destinationY, int maxScore);
+    /// The lazy wave rules of ManagedUpdate (world units): a wave not set up gets its enemies
+    /// once it is less than 1.2 camera heights above the camera; the current wave wakes once
+    /// the camera is less than its half height below it.
+    static bool IsWaveInView(float waveY, float cameraY, float cameraHeight);
+    static bool IsWaveReached(float waveY, float stageHalfOfHeight, float cameraY);
 
     /// Owner of a battle's fire-and-forget work; cancelled by the teardown.
     Engine::Scope& BattleScope() { return _battleScope; }
@@ -123,6 +139,8 @@ private:
     InGameStageManager();
 
     void SetupInGameWaves();
+    /// Clear without cancelling the battle scope.
+    void ClearStage();
 
     int _stageId = 0;
     /// World y where the score reaches its maximum.
@@ -131,6 +149,7 @@ private:
     int _waveStartNumber = 0;
     Engine::Ref<Engine::GameObject> _stageBG;
     Engine::Ref<Engine::NavMeshSurface2D> _navMeshSurface;
+    Engine::Ref<Engine::GameObject> _navMesh;
     std::map<std::type_index, std::vector<Engine::Ref<CollectViewBase>>> _collectViews;
     std::vector<Engine::Ref<InGameWave>> _inGameWaves;  // bottom to top
     std::unique_ptr<ObservableProperty<int>> _wave;
@@ -142,6 +161,7 @@ private:
     std::unique_ptr<ObservableProperty<int>> _curExp;
     Engine::Connection _costIncCarry;
     bool _isOnUpgradePopup = false;
+    bool _holdsBattle = false;
     Engine::Scope _battleScope;
 };
 

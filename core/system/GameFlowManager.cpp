@@ -67,6 +67,13 @@ bool GameFlowManager::HandlerList::Contains(const UpdateCallback& callback) cons
     });
 }
 
+std::size_t GameFlowManager::HandlerList::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(_handlers.begin(), _handlers.end(), [](const std::shared_ptr<Entry>& e) {
+            return !e->removed && e->handler.UpdateCallback.IsOwnerAlive();
+        }));
+}
+
 void GameFlowManager::HandlerList::Walk(float dt) {
     if (_walking) {
         Engine::Log::Error("[GameFlowManager] update walk re-entered; ignored");
@@ -118,6 +125,14 @@ void GameFlowManager::AddUpdateHandler(UpdateCallback callback, UpdatePriority p
 
 void GameFlowManager::RemoveUpdateHandler(const UpdateCallback& callback) {
     _updateHandlers.Remove(callback);
+}
+
+std::size_t GameFlowManager::UpdateHandlerCount() const {
+    return _updateHandlers.Count();
+}
+
+bool GameFlowManager::HasUpdateHandler(const UpdateCallback& callback) const {
+    return _updateHandlers.Contains(callback);
 }
 
 void GameFlowManager::AddFixedUpdateHandler(UpdateCallback callback, UpdatePriority priority) {

@@ -48,6 +48,10 @@ public:
     void AddUpdateHandler(UpdateCallback callback, UpdatePriority priority);
     /// Removes every handler with an equal callback; does nothing when none is registered.
     void RemoveUpdateHandler(const UpdateCallback& callback);
+    /// Handlers registered now whose owner lives (what a finished battle must not leave).
+    std::size_t UpdateHandlerCount() const;
+    /// Whether a handler equal to `callback` is registered.
+    bool HasUpdateHandler(const UpdateCallback& callback) const;
     void AddFixedUpdateHandler(UpdateCallback callback, UpdatePriority priority);
     void RemoveFixedUpdateHandler(const UpdateCallback& callback);
 
@@ -114,6 +118,7 @@ private:
         bool Remove(const UpdateCallback& callback);
         void Walk(float dt);
         bool Contains(const UpdateCallback& callback) const;
+        std::size_t Count() const;
 
     private:
         std::vector<std::shared_ptr<Entry>> _handlers;

@@ -1,8 +1,7 @@
 // The effect an upgrade plays over the card's picture ("VFX_Summon"), behind a small seam: the
 // battle's effect manager plays pooled effects, and the lobby reaches it only through this
-// player, which the composition root sets once that manager is in the game.
-// TODO(r18): set to VFXManager::CreateVFX when the battle lands; until then every call is
-// logged and shows nothing.
+// player, which the composition root sets to VFXManager::CreateVFX. Without a player (a test
+// of the lobby alone) every call is logged and shows nothing.
 //
 //   UpgradeEffect::Play(LobbyGrowthPopupBase::UPGRADE_EFFECT_KEY, profile, profile->Position());
 #pragma once

@@ -37,9 +37,9 @@ TEST(Boot, ANewPlayerStartsTheTutorialBattleWithTheStartStage) {
     ASSERT_TRUE(p.Wait(std::chrono::seconds(60)));
     EXPECT_EQ(p.exitCode, 0) << p.stderrText;
 
-    const std::vector<std::string> expected{"DataManager",     "AtlasManager",   "SaveManager",
-                                            "SceneManager",    "SoundManager",   "UIManager",
-                                            "LocalizeManager", "TutorialManager"};
+    const std::vector<std::string> expected{"DataManager",  "AtlasManager",    "SaveManager",
+                                            "SceneManager", "SoundManager",    "UIManager",
+                                            "VFXManager",   "LocalizeManager", "TutorialManager"};
     EXPECT_EQ(ReadyManagers(p.stderrText), expected) << p.stderrText;
     // Stage "Start_Stage_ID" (1) and that stage's first wave (1).
     EXPECT_NE(p.stderrText.find("TutorialScene entered with (1, 1)"), std::string::npos)

@@ -1,0 +1,171 @@
+// Whole battles of the game's content, played headless by the harness: a battle can be given
+// up and left, stage 1 plays to a result, and the same seed plays the same battle.
+#include "tests/app/harness/BattleHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+
+#include "battle/field/InGameCharacterManager.h"
+#include "battle/field/InGameWave.h"
+#include "battle/flow/InGameDefeatState.h"
+#include "battle/stage/InGameStageManager.h"
+#include "core/system/GameFlowManager.h"
+#include "engine/Assets.h"
+#include "engine/Loop.h"
+#include "engine/audio/AudioBackend.h"
+#include "tests/engine/TempFolder.h"
+
+namespace {
+
+using BattleTest::BattleHarness;
+using BattleTest::Options;
+using BattleTest::Outcome;
+using Quillmoor::InGame::InGameCharacterManager;
+using Quillmoor::InGame::InGameStageManager;
+
+/// Gives up (the settings popup's home button) once the combat has run `frames` frames.
+std::function<void(const BattleTest::Frame&)> GiveUpAfter(int frames) {
+    return [frames](const BattleTest::Frame& frame) {
+        if (frame.combatFrame == frames)
+            Quillmoor::System::GameFlowManager::Instance()
+                ->PushState<Quillmoor::InGame::InGameDefeatState>();
+    };
+}
+
+Options Battle(std::uint64_t seed, int frames) {
+    Options options;
+    options.stage = 1;
+    options.seed = seed;
+    options.frames = frames;
+    return options;
+}
+
+/// Whether the content can fight yet: the waves and units of the battle are in the game.
+bool ContentFights() {
+    return Engine::Assets::Main().IsValidKey(Quillmoor::InGame::InGameWave::TEMPLATE_KEY) &&
+           Engine::Assets::Main().IsValidKey("Hero_10001");
+}
+
+TEST(BattleHarness, ABattleGivenUpEndsInADefeatAndLeavesForTheLobby) {
+    Options options = Battle(3, 900);
+    options.onFrame = GiveUpAfter(60);
+    BattleTest::Result result = BattleHarness::Run(options);
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_EQ(result.scene, "InGameScene");
+    EXPECT_TRUE(result.setUp);
+    EXPECT_TRUE(result.combatStarted);
+    EXPECT_TRUE(result.endGame);
+    EXPECT_EQ(result.outcome, Outcome::Defeat);
+    EXPECT_LT(result.frames, options.frames) << "the run ends with the result";
+    EXPECT_EQ(result.waves, 1);
+    // Left and torn down: the next battle of the session starts from nothing.
+    EXPECT_TRUE(InGameCharacterManager::Instance().GetAllCharacters().empty());
+    EXPECT_TRUE(InGameStageManager::Instance().InGameWaves().empty());
+    BattleTest::Result again = BattleHarness::Run(options);
+    ASSERT_TRUE(again.error.empty()) << again.error;
+    EXPECT_EQ(again.outcome, Outcome::Defeat);
+    EXPECT_EQ(again.frames, result.frames);
+}
+
+TEST(BattleHarness, StageOnePlaysToAWinOrADefeat) {
+    ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    if (!ContentFights())
+        GTEST_SKIP() << "the battle's waves and units are not in the game yet";
+    // Ten minutes of game at most.
+    BattleTest::Result result = BattleHarness::Run(Battle(7, 36000));
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_NE(result.outcome, Outcome::None)
+        << "wave " << result.waves << " after " << result.frames << " frames";
+    EXPECT_GT(result.score, 0);
+}
+
+TEST(BattleHarness, TheSameSeedPlaysTheSameBattleAndAnotherSeedAnother) {
+    ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    if (!ContentFights())
+        GTEST_SKIP() << "the battle's waves and units are not in the game yet";
+    Options first = Battle(11, 3600);
+    first.trace = true;
+    BattleTest::Result a = BattleHarness::Run(first);
+    BattleTest::Result b = BattleHarness::Run(first);
+    Options other = first;
+    other.seed = 12;
+    BattleTest::Result c = BattleHarness::Run(other);
+    ASSERT_TRUE(a.error.empty() && b.error.empty() && c.error.empty());
+    EXPECT_EQ(a.hash, b.hash);
+    EXPECT_EQ(a.frames, b.frames);
+    ASSERT_EQ(a.frameHashes.size(), static_cast<std::size_t>(a.frames));
+    EXPECT_EQ(a.frameHashes, b.frameHashes);
+    EXPECT_NE(a.hash, c.hash);
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's game enters the tutorial battle from the boot: the first run plays that one,
+// the next enters the tutorial scene again as the tutorial's lessons do.
+TEST(BattleHarness, ANewPlayersRunsPlayTheTutorialBattle) {
+    Options options = Battle(5, 900);
+    options.tutorialCleared = false;
+    options.onFrame = GiveUpAfter(30);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "the boot's battle" : "entered again");
+        BattleTest::Result result = BattleHarness::Run(options);
+        ASSERT_TRUE(result.error.empty()) << result.error;
+        EXPECT_EQ(result.scene, "TutorialScene");
+        EXPECT_TRUE(result.setUp);
+        EXPECT_TRUE(result.combatStarted);
+        EXPECT_EQ(result.outcome, Outcome::Defeat);
+        EXPECT_EQ(result.waves, 1);
+        EXPECT_TRUE(InGameStageManager::Instance().InGameWaves().empty()) << "torn down";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+int ButtonSounds() {
+    int sounds = 0;
+    for (const Engine::AudioEvent& event : Engine::AudioBackend::Main().Journal())
+        sounds += event.clip == "SFX_Button_Big" && event.kind != Engine::AudioEvent::Kind::Stop &&
+                  event.kind != Engine::AudioEvent::Kind::End;
+    return sounds;
+}
+
+// The script's times count from the battle's start, however long the game ran before, and its
+// taps reach the battle screen through the game's own input: a tap on the settings button one
+// second in sounds the button then.
+TEST(BattleHarness, AScriptPlaysItsTapsFromTheBattlesStart) {
+    ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    for (int i = 0; i < 300; ++i)
+        BattleHarness::Tick();
+    EngineTest::TempFolder folder;
+    // The settings button's centre on the 1080 x 1920 screen (origin bottom-left).
+    std::ofstream(folder / "battle.txt") << "# settings\n1.00 tap 990 1710\n";
+    Options options = Battle(5, 120);
+    options.script = (folder / "battle.txt").string();
+    int soundedAt = -1;
+    options.onFrame = [&soundedAt](const BattleTest::Frame& frame) {
+        if (soundedAt < 0 && ButtonSounds() > 0)
+            soundedAt = frame.index;
+    };
+    Engine::AudioBackend::Main().Clear();
+    BattleTest::Result result = BattleHarness::Run(options);
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_EQ(ButtonSounds(), 1);
+    // Sounded in the frame of the tap, seen before the next one.
+    EXPECT_NEAR(soundedAt, 61, 2);
+}
+
+TEST(BattleHarness, AScriptThatCannotBeReadIsTheRunsError) {
+    Options options = Battle(5, 60);
+    options.script = "/nonexistent/battle.txt";
+    BattleTest::Result result = BattleHarness::Run(options);
+    EXPECT_NE(result.error.find("battle.txt"), std::string::npos) << result.error;
+}
+
+}  // namespace
