@@ -112,12 +112,6 @@ void BandArea(GameObject& root) {
     AddSprite(*area, "Indicator_Band", {1.0f, 1.0f}, AREA_COLOR);
 }
 
-void CircleArea(GameObject& root, float radius) {
-    GameObject* area = Area(root);
-    area->AddComponent<Engine::CircleCollider2D>(radius, Vector2{}, true);
-    AddSprite(*area, "Indicator_Circle", {radius * 2.0f, radius * 2.0f}, AREA_COLOR);
-}
-
 void CrossArea(GameObject& root) {
     GameObject* area = Area(root);
     area->AddComponent<Engine::BoxCollider2D>(Vector2{CROSS_ARM, CROSS_WIDTH}, Vector2{}, true);
@@ -235,29 +229,39 @@ Engine::Result<void> CardTemplates::Register(Engine::Assets& assets) {
             [](GameObject& root, ItemSkill_CrossBomb&) { CrossArea(root); });
         !made)
         return made;
-    if (auto made = RegisterItemSkill<ItemSkill_Thorn>(
-            assets, "ItemSkill_Thorn",
-            [](GameObject& root, ItemSkill_Thorn&) { CircleArea(root, THORN_RADIUS); });
+    if (auto made = RegisterItemSkill<ItemSkill_Thorn>(assets, "ItemSkill_Thorn",
+                                                       [](GameObject& root, ItemSkill_Thorn&) {
+                                                           BuildIndicatorArea(root, THORN_RADIUS,
+                                                                              false, false);
+                                                       });
         !made)
         return made;
-    if (auto made = RegisterItemSkill<ItemSkill_Vine>(
-            assets, "ItemSkill_Vine",
-            [](GameObject& root, ItemSkill_Vine&) { CircleArea(root, AREA_RADIUS); });
+    if (auto made = RegisterItemSkill<ItemSkill_Vine>(assets, "ItemSkill_Vine",
+                                                      [](GameObject& root, ItemSkill_Vine&) {
+                                                          BuildIndicatorArea(root, AREA_RADIUS,
+                                                                             false, false);
+                                                      });
         !made)
         return made;
-    if (auto made = RegisterItemSkill<ItemSkill_Silence>(
-            assets, "ItemSkill_Silence",
-            [](GameObject& root, ItemSkill_Silence&) { CircleArea(root, AREA_RADIUS); });
+    if (auto made = RegisterItemSkill<ItemSkill_Silence>(assets, "ItemSkill_Silence",
+                                                         [](GameObject& root, ItemSkill_Silence&) {
+                                                             BuildIndicatorArea(root, AREA_RADIUS,
+                                                                                false, false);
+                                                         });
         !made)
         return made;
     if (auto made = RegisterItemSkill<ItemSkill_Paralysis>(
             assets, "ItemSkill_Paralysis",
-            [](GameObject& root, ItemSkill_Paralysis&) { CircleArea(root, AREA_RADIUS); });
+            [](GameObject& root, ItemSkill_Paralysis&) {
+                BuildIndicatorArea(root, AREA_RADIUS, false, false);
+            });
         !made)
         return made;
     if (auto made = RegisterItemSkill<ItemSkill_Thunderbolt>(
             assets, "ItemSkill_Thunderbolt",
-            [](GameObject& root, ItemSkill_Thunderbolt&) { CircleArea(root, AREA_RADIUS); });
+            [](GameObject& root, ItemSkill_Thunderbolt&) {
+                BuildIndicatorArea(root, AREA_RADIUS, false, false);
+            });
         !made)
         return made;
 
@@ -306,6 +310,17 @@ Engine::Result<void> CardTemplates::Register(Engine::Assets& assets) {
         AddSprite(root, ItemSkill_WaterWave::PrefabKey, WAVE_BODY, {0.4f, 0.7f, 1.0f, 0.9f},
                   INDICATOR_ORDER + 2);
     });
+}
+
+IndicatorDetector* CardTemplates::BuildIndicatorArea(Engine::GameObject& parent, float radius,
+                                                     bool detectDead, bool onlyMinions) {
+    GameObject* area = Area(parent);
+    area->AddComponent<Engine::CircleCollider2D>(radius, Vector2{}, true);
+    AddSprite(*area, "Indicator_Circle", {radius * 2.0f, radius * 2.0f}, AREA_COLOR);
+    auto* detector = area->GetComponent<IndicatorDetector>();
+    detector->_detectDead = detectDead;
+    detector->_onlyMinions = onlyMinions;
+    return detector;
 }
 
 InGameBottomUI* CardTemplates::BuildBottomUI(Engine::GameObject& parent) {
