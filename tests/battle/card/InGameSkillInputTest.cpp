@@ -337,6 +337,26 @@ TEST_F(HandTest, AnEmptySlotTakesNoPressAndNoDrag) {
     EXPECT_TRUE(Slot(2)->gameObject()->FindChild("Content/IMG_Lock")->ActiveSelf());
 }
 
+TEST_F(HandTest, ACardIsNotPickedUpBeforeTheHandTakesIt) {
+    CARD_NEEDS(Landed::Skills(), "skill manager");
+    Start();
+    ASSERT_FALSE(HasFatalFailure());
+    // Dealt and affordable, but the combat has not switched the slots on yet.
+    ASSERT_TRUE(Slot(0)->IsUsable());
+    ASSERT_FALSE(Slot(0)->IsActive());
+    Engine::Transform* home = Slot(0)->transform()->Parent();
+    auto script = Script();
+    script->Drag(Now(), SlotPoint(0), HIGH, 0.4);
+    Seconds(0.2);
+    EXPECT_EQ(InGame::InGameSkillSlot::SelectedSlot(), nullptr);
+    EXPECT_EQ(TestItemSkill::Journal().made, 0) << "no card object for a slot off";
+    EXPECT_FLOAT_EQ(GameSpeed(), 1.0f) << "the battle keeps its pace";
+    EXPECT_EQ(Slot(0)->transform()->Parent(), home);
+    Seconds(0.3);
+    EXPECT_TRUE(TestItemSkill::Journal().casts.empty());
+    EXPECT_EQ(Cost().Value(), 10);
+}
+
 TEST_F(HandTest, TheBattleSlowsWhileACardIsAimedUnlessALessonKeepsItsPace) {
     CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
@@ -517,7 +537,8 @@ TEST_F(HandTest, TwoQuickPlaysRefillInTurnWithoutDuplicatingThePreview) {
     auto script = Script();
     const double t = Now();
     script->Drag(t, SlotPoint(0), HIGH, 0.2);
-    script->Drag(t + 0.3, SlotPoint(1), {540.0f, 900.0f}, 0.2);
+    // Released before the first refill has drawn its new preview.
+    script->Drag(t + 0.25, SlotPoint(1), {540.0f, 900.0f}, 0.1);
     // The second slot cannot be played again while it waits.
     script->Drag(t + 0.6, SlotPoint(1), {540.0f, 900.0f}, 0.2);
     Seconds(0.9);
