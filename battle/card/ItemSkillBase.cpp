@@ -100,7 +100,7 @@ void ItemSkillBase::HitSkill(const CastContext& cast, IHittable* unit) {
         return;
     unit->Hit(nullptr, cast.damage);
     // Only a survivor keeps the card's buffs and skills.
-    if (unit->HPCur() <= 0.0f || cast.skillData == nullptr || !unit->IsCanGetSkillBuff())
+    if (unit->HPCur() <= 0.0f || cast.skillData == nullptr)
         return;
     Character::IHaveSkillBuff* records = unit->SkillBuff();
     if (records == nullptr)
