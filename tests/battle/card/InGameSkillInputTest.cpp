@@ -357,6 +357,25 @@ TEST_F(HandTest, ACardIsNotPickedUpBeforeTheHandTakesIt) {
     EXPECT_EQ(Cost().Value(), 10);
 }
 
+TEST_F(HandTest, AReleaseWithNoMoveAfterThePickUpPlaysWhereTheFingerIs) {
+    CARD_NEEDS(Landed::Skills(), "skill manager");
+    Start();
+    ASSERT_FALSE(HasFatalFailure());
+    EnterCombat();
+    // The pick-up and the release as the event system sends them, with no drag between.
+    Engine::PointerEventData finger;
+    finger.position = SlotPoint(1) + Vector2{0.0f, 40.0f};
+    finger.pressPosition = SlotPoint(1);
+    Slot(1)->OnBeginDrag(finger);
+    ASSERT_EQ(InGame::InGameSkillSlot::SelectedSlot(), Slot(1));
+    Slot(1)->OnEndDrag(finger);
+    ASSERT_EQ(TestItemSkill::Journal().casts.size(), 1u);
+    const Vector2 p = finger.position;
+    const float r = Vector2::Distance({540.0f, 0.0f}, p) / 9000.0f + 1.0f;
+    EXPECT_NEAR(TestItemSkill::Journal().casts[0].x, (p.x - 540.0f) * r + 540.0f, 0.5f);
+    EXPECT_NEAR(TestItemSkill::Journal().casts[0].y, p.y * r, 0.5f);
+}
+
 TEST_F(HandTest, TheBattleSlowsWhileACardIsAimedUnlessALessonKeepsItsPace) {
     CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
