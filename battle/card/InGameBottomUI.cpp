@@ -25,8 +25,18 @@ Engine::Transform* InGameBottomUI::CostInfoIconTr() const {
     return cost != nullptr ? cost->CostTr() : nullptr;
 }
 
-void InGameBottomUI::Initialize() {}
+void InGameBottomUI::Initialize() {
+    if (InGameSkillInput* input = Skill())
+        input->Initialize();
+    if (InGameStageProgress* progress = Progress())
+        progress->Initialize();
+    if (InGamePassiveCardInfo* passive = PassiveCardInfo())
+        passive->Initialize();
+}
 
-void InGameBottomUI::Clear() {}
+void InGameBottomUI::Clear() {
+    if (InGamePassiveCardInfo* passive = PassiveCardInfo())
+        passive->Clear();
+}
 
 }  // namespace Quillmoor::InGame

@@ -5,8 +5,9 @@
 // down; releasing above it, during the combat state and with enough cost, plays the card and
 // queues the slot's refill. The aim runs ahead of the finger by |bottom centre - p| / 9000 + 1.
 //
-// At most one slot is selected at a time. A tutorial step waits on it (ITutorialCondition): its
-// signal is raised when the card is played, before the card's effect.
+// At most one slot is selected at a time: a second finger cannot drag another card while one
+// is aimed. A tutorial step waits on it (ITutorialCondition): its signal is raised when the card
+// is played, before the card's effect. An empty slot (id 0) shows its lock and takes no card.
 #pragma once
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@ class UIShakeEffect;
 namespace Quillmoor::InGame {
 
 class IItemSkill;
+class InGameSkillInput;
 struct CardTemplates;
 
 class InGameSkillSlot final : public Engine::Component,
@@ -73,12 +75,19 @@ public:
 
     /// Raised when the card is played, before the card's effect.
     Engine::Signal<>& OnTutorialCompleteCallback() override { return _onTutorialComplete; }
+    /// Raised when the card is pressed without enough cost (Initialize connects the hand's
+    /// feedback to it).
+    Engine::Signal<>& NoCostCallback() { return _noCostCallback; }
 
     int SlotIndex() const { return _slotIndex; }
     /// The card's id; 0 for an empty slot.
     int ItemSkillId() const;
     bool IsActive() const { return _isActive; }
     bool IsUsable() const { return _isUsable; }
+    /// The aimed card's object while a drag is in progress, else null.
+    IItemSkill* ItemSkill() const { return _itemSkill.Get(); }
+    /// The aim's screen position (pixels), set at the drag's begin and at each drag event.
+    Engine::Vector2 ModifiedScreenPos() const { return _modifiedScreenPos; }
 
 protected:
     void OnDestroy() override;
@@ -86,10 +95,21 @@ protected:
 private:
     friend struct CardTemplates;
 
+    /// Where the aim is for a pointer at `screenPosition`: ahead of the finger by the distance
+    /// from the bottom centre of the screen.
+    Engine::Vector2 ModifiedScreenPosition(Engine::Vector2 screenPosition);
+    /// The card drawn at a world point (the canvas is an overlay: its world is screen pixels).
+    void PlaceAt(Engine::Vector2 worldPosition);
+    void SetSpeedForAim(bool aiming) const;
+
     static inline Engine::Ref<InGameSkillSlot> _selectedSlot;
 
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::Transform> _initParent;
+    /// The bottom HUD's object: an aimed card is drawn under it.
+    Engine::Ref<Engine::Transform> _dragParent;
+    /// The hand that refills the slot once its card is played.
+    Engine::Ref<InGameSkillInput> _input;
     Engine::Ref<Engine::Image> _frameImg;
     Engine::Ref<Engine::Image> _maskImg;
     Engine::Ref<Engine::Image> _iconImg;

@@ -10,6 +10,7 @@
 #pragma once
 #include <vector>
 
+#include "core/data/GameEnums.h"
 #include "core/data/SheetEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -43,6 +44,11 @@ public:
 
 private:
     friend struct CardTemplates;
+
+    /// The unit of the collider that passes the type filters (steps shared by entry and exit),
+    /// with the team searched; null when none does.
+    CharacterBase* FindUnit(Engine::Collider2D& other, Character::CharacterTeam& team) const;
+    bool IsListed(const CharacterBase* unit) const;
 
     Tamsel::Zqv::TargetType _detectType = Tamsel::Zqv::TargetType::None;
     bool _detectDead = false;

@@ -14,6 +14,7 @@
 #include "core/data/rows/ItemSkillData.h"
 #include "core/data/rows/SkillData.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
 
@@ -63,6 +64,13 @@ protected:
     void Update() override {}
     void SetupIndicatorData();
     IndicatorDetector* Detector() const;
+    /// The detector's object, or null.
+    Engine::GameObject* DetectorObject() const;
+    /// The object stands at the camera position, so its indicator stays fixed on the screen.
+    void FollowCamera();
+    /// The detector's list as hittable units, in order of entry (units gone or not hittable
+    /// left out).
+    std::vector<Engine::Ref<IHittable>> DetectedHittables() const;
 
     Engine::Vector2 _upIndicatorPos;
     Engine::Vector2 _downIndicatorPos;
