@@ -5,22 +5,30 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
 #include "engine/PlayerPrefs.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/buildsetting/Watermark.h"
+#include "framework/buildsetting/templates/WatermarkTemplate.h"
 #include "framework/identity/FirebaseManager.h"
 #include "framework/identity/HeadlessIdentitySdk.h"
 #include "framework/network/IntegrationManager.h"
+#include "framework/network/SampleScene.h"
 #include "framework/signin/HeadlessPlatformGameService.h"
 #include "framework/signin/PlatformSign_Google.h"
+#include "framework/sound/SoundManager.h"
 #include "integration/connector/IntegrationServerConnector.h"
 #include "integration/hub/RealTimeNetworkHandler.h"
 #include "tests/framework/SettingsFolder.h"
@@ -289,6 +297,42 @@ TEST_F(TamselIntegrationManagerTest, TheGamesManagerIsOneSharedInstance) {
     EXPECT_EQ(&IntegrationManager::Instance(), &IntegrationManager::Instance());
     _login.Script("MultiChannelLookUpLogin", {LoginAnswer(ResultCode::Abnormal, "hub.test:1")});
     EXPECT_EQ(Connect(IntegrationManager::Instance()), false) << "its hooks do nothing";
+}
+
+/// A device whose version query fails.
+class BrokenSystemInfo final : public Engine::ISystemInfo {
+public:
+    Engine::SystemLanguage Language() const override { return Engine::SystemLanguage::Korean; }
+    std::string OperatingSystem() const override { return "Android OS 13 / API-33"; }
+    std::string AppVersion() const override {
+        throw std::runtime_error("the package manager is gone");
+    }
+};
+
+TEST_F(TamselIntegrationManagerTest, TheSampleStartUpSetsTheServicesUpAndLogsTheLogin) {
+    ASSERT_TRUE(TamselFramework::BuildSetting::RegisterWatermarkTemplate(Engine::Assets::Main()));
+    _login.Script("MultiChannelLookUpLogin", {LoginAnswer(ResultCode::Success, "hub.test:1")});
+    Engine::Log::Capture log;
+    SampleScene* scene = Engine::GameObject::Create("SampleScene")->AddComponent<SampleScene>();
+    ASSERT_TRUE(FrameworkTest::TickUntil(*_loop, [&] { return scene->Outcome().has_value(); }));
+    EXPECT_EQ(scene->Outcome(), true);
+    EXPECT_TRUE(log.Contains("게임 서버 연결 : True", Engine::LogLevel::Info));
+    EXPECT_TRUE(TamselFramework::Sound::SoundManager::Instance()->IsInitialized());
+    EXPECT_TRUE(TamselFramework::Ads::AdsManager::Instance()->IsInitialized());
+    EXPECT_NE(Engine::FindObjectOfType<TamselFramework::BuildSetting::Watermark>(), nullptr)
+        << "a DEV build shows its watermark";
+}
+
+TEST_F(TamselIntegrationManagerTest, ALoginThatThrowsIsLoggedAsAFailedConnection) {
+    _login.Script("MultiChannelLookUpLogin", {LoginAnswer(ResultCode::Success, "hub.test:1")});
+    Engine::Platform::SetSystem(std::make_shared<BrokenSystemInfo>());
+    Engine::Log::Capture log;
+    SampleScene* scene = Engine::GameObject::Create("SampleScene")->AddComponent<SampleScene>();
+    ASSERT_TRUE(FrameworkTest::TickUntil(*_loop, [&] { return scene->Outcome().has_value(); }));
+    EXPECT_EQ(scene->Outcome(), false);
+    EXPECT_TRUE(log.Contains("the package manager is gone", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("게임 서버 연결 : False", Engine::LogLevel::Info));
+    EXPECT_TRUE(_login.Calls().empty());
 }
 
 TEST(TamselIntegrationManagerText, ToUTF8KeepsWellFormedTextAndReplacesEachIllFormedPart) {
