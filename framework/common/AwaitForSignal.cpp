@@ -18,4 +18,14 @@ Engine::Task<void> AwaitForSignal::WaitTask() {
         co_await Engine::NextFrame();
 }
 
+Engine::Task<bool> AwaitForSignal::WaitTask(std::chrono::milliseconds timeout) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (!Consume()) {
+        if (std::chrono::steady_clock::now() >= until)
+            co_return false;
+        co_await Engine::NextFrame();
+    }
+    co_return true;
+}
+
 }  // namespace TamselFramework::Common

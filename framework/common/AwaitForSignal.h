@@ -7,6 +7,7 @@
 //   co_await signed.WaitTask();
 #pragma once
 #include <atomic>
+#include <chrono>
 
 #include "engine/Task.h"
 
@@ -38,6 +39,10 @@ public:
     /// Completes once the flag is seen set: at once when it already is, else at the frame it
     /// is seen. No time-out.
     Engine::Task<void> WaitTask();
+
+    /// As WaitTask, but gives up once `timeout` of wall-clock time has passed without a
+    /// signal: true when the signal came, false when the wait timed out.
+    Engine::Task<bool> WaitTask(std::chrono::milliseconds timeout);
 };
 
 }  // namespace TamselFramework::Common

@@ -13,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "integration/address/AddressInfo.h"
 #include "integration/hub/packets/Join.h"
 
 namespace Tamsel::Network::RealTime::Integration {
@@ -115,6 +116,11 @@ Engine::Result<void> RealTimeNetworkBase::UpdateUri(std::string_view url) {
     Engine::Result<Hub::HubUri> parsed = Hub::HubUri::Parse(text);
     if (!parsed)
         return Engine::Error{parsed.Error()};
+    if (!parsed->Secure && !::Tamsel::Network::Integration::IsLoopbackHost(parsed->Host)) {
+        // Join carries the login token.
+        Engine::Log::Warning("[ RealTimeNetworkBase ] " + parsed->HostHeader() +
+                             " is reached without TLS: the login token travels unencrypted");
+    }
     std::lock_guard lock(_mutex);
     _uri = std::move(parsed).Value();
     return Engine::Ok();

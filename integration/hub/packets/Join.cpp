@@ -7,7 +7,8 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
 #include "integration/hub/RealTimeNetworkBase.h"
-#include "integration/hub/packets/HubUpdates.h"
+#include "integration/logic/EventHandler.h"
+#include "integration/logic/NoticeHandler.h"
 
 namespace Network::RealTime::Packets {
 
@@ -63,11 +64,11 @@ void Join::HandleResult(const std::optional<JoinResponse>& response, bool reconn
         // Both handlers queue their work, so it runs after the callback below.
         if (response->GameData->EventStatus) {
             for (const EventState& state : *response->GameData->EventStatus)
-                HubUpdates::UpdateEventState(state);
+                (void)::Network::Logic::EventHandler::Instance().Update(state);
         }
         if (!reconnect && response->GameData->Notices) {
             for (const Notice& notice : *response->GameData->Notices)
-                HubUpdates::UpdateNotice(notice);
+                (void)::Network::Logic::NoticeHandler::Instance().Update(notice);
         }
     }
     if (joinCompleteCallback)

@@ -1,7 +1,8 @@
 #include "integration/hub/packets/Notifications.h"
 
 #include "engine/Log.h"
-#include "integration/hub/packets/HubUpdates.h"
+#include "integration/logic/EventHandler.h"
+#include "integration/logic/NoticeHandler.h"
 
 namespace Network::RealTime::Packets {
 
@@ -13,12 +14,12 @@ void OnEventState::Notification(const EventStateNotify* notify) {
         return;
     }
     Engine::Log::Info("OnEventState");
-    HubUpdates::UpdateEventState(*notify->EventState);
+    (void)::Network::Logic::EventHandler::Instance().Update(*notify->EventState);
 }
 
 void OnNotice::Notification(const NoticeNotify* notify) {
     if (notify != nullptr && notify->Notice)
-        HubUpdates::UpdateNotice(*notify->Notice);
+        (void)::Network::Logic::NoticeHandler::Instance().Update(*notify->Notice);
 }
 
 void OnGameStatus::Notification(const GameStatusNotify* notify) {

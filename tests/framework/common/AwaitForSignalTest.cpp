@@ -1,5 +1,6 @@
 #include "framework/common/AwaitForSignal.h"
 
+#include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,29 @@ TEST(AwaitForSignal, TheDetachedWaitConsumesTheNextSignal) {
     waiter.Signal();
     loop.Tick();
     EXPECT_TRUE(waiter.IsSignalled());  // nobody waits any more
+}
+
+TEST(AwaitForSignal, ABoundedWaitTellsASignalFromATimeOut) {
+    using namespace std::chrono_literals;
+    Engine::Loop loop;
+    AwaitForSignal waiter;
+    auto signalled = waiter.WaitTask(10s);
+    loop.Tick();
+    waiter.Signal();
+    loop.Tick();
+    ASSERT_TRUE(signalled.IsDone());
+    EXPECT_TRUE(signalled.GetResult());
+
+    auto silent = waiter.WaitTask(50ms);
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    while (!silent.IsDone() && std::chrono::steady_clock::now() < giveUp) {
+        loop.Tick();
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(silent.IsDone());
+    EXPECT_FALSE(silent.GetResult());
+    waiter.Signal();
+    EXPECT_TRUE(waiter.IsSignalled()) << "a wait that gave up consumes no later signal";
 }
 
 }  // namespace

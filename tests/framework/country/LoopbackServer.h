@@ -132,6 +132,7 @@ public:
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(_port) + path;
     }
+    int Port() const { return _port; }
 
 private:
     int _socket = -1;

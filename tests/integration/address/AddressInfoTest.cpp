@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "integration/address/IntegrationClientConfiguration.h"
 
 namespace {
 
@@ -79,6 +80,26 @@ TEST(AddressInfo, InsecureCredentialsToAHostThatIsNotLoopbackAreWarnedAboutByNam
                 << entries[0].message;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+using Tamsel::Network::Integration::IntegrationClientConfiguration;
+
+TEST(IntegrationClientConfiguration, MakesATlsAddressOfItsServerAndPort) {
+    IntegrationClientConfiguration configuration;
+    EXPECT_EQ(configuration.DevPort, 42410);
+    EXPECT_TRUE(configuration.ProjectCode.empty());
+    configuration.GameSystemServer = "dev.game.example";
+    configuration.DevPort = 5001;
+    AddressInfo first = configuration.GetAddressInfo();
+    ASSERT_NE(first.Credentials, nullptr);
+    EXPECT_TRUE(first.Credentials->IsSecure());
+    EXPECT_EQ(first.Host, "dev.game.example");
+    EXPECT_EQ(first.Port, 5001);
+    EXPECT_FALSE(first == configuration.GetAddressInfo()) << "new credentials on every call";
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
-#include "integration/hub/packets/HubUpdates.h"
 #include "tests/integration/hub/support/ScriptedHubPeer.h"
+#include "tests/integration/support/RecordingUpdaters.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ using namespace std::chrono_literals;
 using namespace RealTime::Gateway::Shared;
 using Integration::Hub::EncodeValue;
 using Integration::Hub::HubConnectionState;
-using Network::RealTime::Packets::HubUpdates;
 using QuillmoorTest::JoinAnswer;
 using QuillmoorTest::ScriptedHubPeer;
 using Tamsel::Network::RealTime::Integration::ProtocolTypes;
@@ -61,13 +60,9 @@ protected:
     void SetUp() override {
         queue.BindToCurrentThread();
         queue.Clear();
-        // What the event and notice handlers do with what the hub hands them: queue it.
-        HubUpdates::SetEventStateRoute([this](const EventState& state) {
-            (void)queue.Post([this, code = state.EventCode] { Record("E:" + code); });
-        });
-        HubUpdates::SetNoticeRoute([this](const Notice& notice) {
-            (void)queue.Post([this, code = notice.NoticeCode] { Record("N:" + code); });
-        });
+        // The owner's updaters, which the event and notice handlers run on the main thread.
+        QuillmoorTest::RecordUpdates({"E1", "E2", "pushed"},
+                                     [this](const std::string& what) { Record(what); });
         RealTimeNetworkTimings timings;
         timings.Connection.ReconnectDelays = {20ms, 20ms, 20ms, std::nullopt};
         timings.Connection.HandshakeTimeout = 2s;
@@ -83,8 +78,7 @@ protected:
 
     void TearDown() override {
         EXPECT_TRUE(hub.ShutdownAsync().WaitFor(5s));
-        HubUpdates::SetEventStateRoute({});
-        HubUpdates::SetNoticeRoute({});
+        QuillmoorTest::StopRecordingUpdates();
         queue.Clear();
     }
 
@@ -373,6 +367,36 @@ TEST_F(RealTimeNetworkHandlerTest, UpdateUriBuildsTheHubAddressFromTheScheme) {
     EXPECT_FALSE(hub.UpdateUri("")) << "an empty server address has no host";
     EXPECT_EQ(hub.Uri(), "http://127.0.0.1:5000/hubs/game") << "a failed update keeps the old";
     hub.ProtocolType = ProtocolTypes::HTTP;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RealTimeNetworkHandlerAddress, APlainHubAddressOfAHostThatIsNotLoopbackIsWarnedAbout) {
+    struct Case {
+        ProtocolTypes scheme;
+        std::string url;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {ProtocolTypes::HTTP, "gateway.example:5000", true},
+        {ProtocolTypes::HTTP, "10.1.2.3:5000", true},
+        {ProtocolTypes::HTTP, "127.0.0.1:5000", false},
+        {ProtocolTypes::HTTP, "localhost:5000", false},
+        {ProtocolTypes::HTTPS, "gateway.example:7443", false},
+    };
+    RealTimeNetworkHandler hub;
+    for (const auto& c : cases) {
+        Engine::Log::Capture log;
+        hub.ProtocolType = c.scheme;
+        ASSERT_TRUE(hub.UpdateUri(c.url)) << c.url;
+        const bool warned = log.Contains("without TLS", Engine::LogLevel::Warning);
+        EXPECT_EQ(warned, c.warned) << c.url;
+        if (c.warned) {
+            EXPECT_TRUE(log.Contains(c.url)) << "the warning names the host: " << c.url;
+        }
+    }
 }
 
 }  // namespace

@@ -55,8 +55,11 @@ TEST(SingletonNetwork, TheGamesHubClientServesHubsGame) {
     EXPECT_EQ(&hub, &RealTimeNetworkHandler::Instance());
     ASSERT_TRUE(hub.UpdateUri("gateway.example:443"));
     EXPECT_EQ(hub.Uri(), "https://gateway.example:443/hubs/game");
-    EXPECT_EQ(hub.ConnectionState(), Integration::Hub::HubConnectionState::Initial);
-    EXPECT_EQ(hub.GameHub(), nullptr);
+    // The one instance may already have been connected by another test of this program (the
+    // connector's end-to-end test does); a hub client as the holder makes it starts with none.
+    RealTimeNetworkHandler fresh;
+    EXPECT_EQ(fresh.ConnectionState(), Integration::Hub::HubConnectionState::Initial);
+    EXPECT_EQ(fresh.GameHub(), nullptr);
 }
 
 }  // namespace
