@@ -194,6 +194,8 @@ Result<void> SetUpGame(const std::filesystem::path& dataFolder) {
         return panel;
     if (auto slot = UI::RegisterFadeSlotTemplate(assets); !slot)
         return slot;
+    if (auto lobby = Lobby::RegisterLobby(assets); !lobby)
+        return lobby;
     Engine::EnsureUiSystems();
     RegisterGameScenes(startUp->nextSceneName);
     for (const std::string& scene : {startUp->nextSceneName, std::string(TUTORIAL_SCENE)}) {
