@@ -520,6 +520,24 @@ TEST_F(TutorialPopupTest, ABadRowIsSkippedWithALogAndTheLessonGoesOn) {
     EXPECT_EQ(Speed(), 1.0f);
 }
 
+// A popup shown with anything but a group number has nothing to run: it goes back at once,
+// logged, rather than leave a dim over the game that nothing can close.
+TEST_F(TutorialPopupTest, APopupShownWithoutAGroupGoesAwayAtOnce) {
+    BootScene(TUTORIAL_SCENE,
+              TableOf({{.id = 1, .group = 1, .type = 0, .text = 900, .key = HERO, .position = 1}}),
+              Texts());
+    Engine::Log::Capture log;
+    auto shown = UI()->ShowUIAsync<TutorialPopup>(std::any(std::string("1")), false);
+    Frames(4);
+    ASSERT_TRUE(shown.IsDone());
+    EXPECT_EQ(ShownPopup(), nullptr);
+    EXPECT_TRUE(log.Contains("[ Tutorial ] the tutorial popup was shown without a group number",
+                             Engine::LogLevel::Error));
+    EXPECT_EQ(log.Count("[ Tutorial ] group"), 0) << "no step ran";
+    EXPECT_EQ(Tutorial()->CurrentTutorialGroup(), 1) << "no group ended";
+    EXPECT_TRUE(TrackedEvents().empty());
+}
+
 // A control that shows a little after its step starts (a popup the last press opened) is
 // found while the step looks for it.
 TEST_F(TutorialPopupTest, AControlThatShowsLateIsStillFocused) {

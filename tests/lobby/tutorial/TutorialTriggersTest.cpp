@@ -9,12 +9,14 @@
 
 #include "battle/card/InGameSkillSlot.h"
 #include "battle/stage/InGameStageManager.h"
+#include "core/ui/UIScreenRegistry.h"
 #include "lobby/gacha/LobbyGachaResultPopup.h"
 #include "lobby/growth/LobbyCharGrowthPopup.h"
 #include "lobby/tutorial/ExecuteTutorialHandler.h"
 #include "lobby/tutorial/FocusTutorialHandler.h"
 #include "lobby/tutorial/InGameTutorialFocus.h"
 #include "lobby/tutorial/TutorialFocusKeys.h"
+#include "lobby/tutorial/TutorialRegistration.h"
 #include "tests/lobby/tutorial/TutorialFixture.h"
 
 namespace {
@@ -237,6 +239,41 @@ TEST_F(TutorialTriggersTest, ABattleLessonLeftUnfinishedOpensInTheLobby) {
     Tutorial()->SetLobbyTutorial().Forget();
     ASSERT_TRUE(FramesUntil([] { return PopupShownFor(2); }, 10));
     EXPECT_TRUE(log.Contains("[ Tutorial ] group 2 row 4 Dialog"));
+}
+
+// A game without the popup's screen gets no popup, and the slot is free again at once: each
+// later trigger tries anew instead of finding the slot taken for the rest of the run.
+TEST_F(TutorialTriggersTest, APopupTheUiManagerCannotMakeLeavesTheSlotFreeForTheNextTrigger) {
+    Quillmoor::UI::UIScreenRegistry::ResetForTesting();
+    BootScene(LOBBY_SCENE);
+    Engine::Log::Capture log;
+    for (int trigger = 1; trigger <= 2; ++trigger) {
+        SCOPED_TRACE(trigger);
+        Tutorial()->CreateTutorialPopup().Forget();
+        Frames(3);
+        EXPECT_EQ(Tutorial()->TutorialPopupShown(), nullptr);
+        EXPECT_TRUE(Tutorial()->CanCreatePopup());
+        EXPECT_EQ(log.Count("TutorialPopup"), trigger) << "each trigger asks the UI manager";
+    }
+    EXPECT_EQ(ShownPopup(), nullptr);
+}
+
+// A lobby whose draw-result and character popups cannot be made still opens its lesson; each
+// popup that could not be loaded ahead is logged.
+TEST_F(TutorialTriggersTest, TheLobbyLessonOpensEvenWhenItsPopupsCannotBeLoadedAhead) {
+    WriteSave(false, 4);
+    BootScene(LOBBY_SCENE);
+    Quillmoor::UI::UIScreenRegistry::ResetForTesting();
+    Quillmoor::System::RegisterTutorialScreens();
+    Engine::Log::Capture log;
+    Tutorial()->SetLobbyTutorial().Forget();
+    ASSERT_TRUE(FramesUntil([] { return PopupShownFor(4); }, 10));
+    for (const char* name : {"LobbyGachaResultPopup", "LobbyCharGrowthPopup"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(log.Contains(
+            std::string("the lobby lesson could not load ") + name + " ahead of its step",
+            Engine::LogLevel::Warning));
+    }
 }
 
 }  // namespace
