@@ -39,6 +39,10 @@ void ExecuteTutorialHandler::Initialize(const TutorialData* data) {
     _texture.reset();
     _alphaThreshold = 0.0f;
     ApplyMask();
+    // The panel keeps the template's state; only its text is the step's, shown at once, also
+    // while its control is still being looked for.
+    if (Engine::Text* info = _infoText.Get())
+        info->SetText(FocusSteps::Localized(_executionValue));
     if (TutorialFocusItem* target = FocusSteps::FindTarget(_key)) {
         FocusOn(target);
     } else {
@@ -63,9 +67,6 @@ Engine::Task<void> ExecuteTutorialHandler::SearchTarget() {
 
 void ExecuteTutorialHandler::FocusOn(TutorialFocusItem* target) {
     _target = target;
-    // The panel keeps the template's state; only its text is the step's.
-    if (Engine::Text* info = _infoText.Get())
-        info->SetText(FocusSteps::Localized(_executionValue));
     // An execute row always has a hint; a missing template is logged by the asset look-up.
     _hint = Common::AddressableUtil::Instantiate<Engine::GameObject>(_key, transform());
     _condition = target->Condition()->OnTutorialCompleteCallback().Connect([this] { Complete(); });

@@ -40,6 +40,15 @@ void FocusTutorialHandler::Initialize(const TutorialData* data) {
     _texture.reset();
     _alphaThreshold = 0.0f;
     ApplyMask();
+    // The step's text shows at once, also while its control is still being looked for.
+    if (Engine::Text* info = _infoText.Get()) {
+        Engine::GameObject* panel = info->gameObject()->Parent();
+        const bool hasText = _executionValue != 0;
+        if (panel != nullptr)
+            panel->SetActive(hasText);
+        if (hasText)
+            info->SetText(FocusSteps::Localized(_executionValue));
+    }
     if (TutorialFocusItem* target = FocusSteps::FindTarget(_key)) {
         FocusOn(target);
     } else {
@@ -65,14 +74,6 @@ Engine::Task<void> FocusTutorialHandler::SearchTarget() {
 
 void FocusTutorialHandler::FocusOn(TutorialFocusItem* target) {
     _target = target;
-    if (Engine::Text* info = _infoText.Get()) {
-        Engine::GameObject* panel = info->gameObject()->Parent();
-        const bool hasText = _executionValue != 0;
-        if (panel != nullptr)
-            panel->SetActive(hasText);
-        if (hasText)
-            info->SetText(FocusSteps::Localized(_executionValue));
-    }
     if (Common::AddressableUtil::IsValidKey(_key))
         _hint = Common::AddressableUtil::Instantiate<Engine::GameObject>(_key, transform());
     _condition = target->Condition()->OnTutorialCompleteCallback().Connect([this] { Complete(); });

@@ -77,7 +77,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Steps 5 to 8 once the item is there: panel, hint, condition, hole.
+    /// Once the item is there: hint, condition, hole.
     void FocusOn(TutorialFocusItem* target);
     /// Looks for the item each frame until TARGET_WAIT_SECONDS have passed, then skips.
     Engine::Task<void> SearchTarget();

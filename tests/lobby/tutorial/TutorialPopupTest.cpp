@@ -547,6 +547,10 @@ TEST_F(TutorialPopupTest, AControlThatShowsLateIsStillFocused) {
     auto* focus = Handler<FocusTutorialHandler>();
     RunFor(0.5);
     EXPECT_EQ(focus->Target(), nullptr);
+    // The player reads what to do while the control is on its way.
+    EXPECT_TRUE(InfoPanel<FocusTutorialHandler>()->ActiveSelf());
+    EXPECT_EQ(InfoPanel<FocusTutorialHandler>()->GetComponentInChildren<Engine::Text>()->GetText(),
+              "Press the control.");
     FakeControl* control = AddControl(FOCUS_KEY, CONTROL_CENTRE, CONTROL_SIZE);
     Frames(2);
     ASSERT_NE(focus->Target(), nullptr);
