@@ -151,6 +151,18 @@ TEST(TutorialLessons, ANewPlayerPlaysTheBattleLessonsIntoTheLobbysFirstLesson) {
         ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
         at = found;
     }
+    // The attribution record: one event per cleared group, and none for the lobby's lesson.
+    const auto sent = [&log](const std::string& name) {
+        const std::string line = "[ AdjustManager ] event sent: " + name + "\n";
+        int count = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos;
+             at = log.find(line, at + line.size()))
+            ++count;
+        return count;
+    };
+    for (const char* name : {"tutorial_1_clear", "tutorial_2_clear", "tutorial_3_clear"})
+        EXPECT_EQ(sent(name), 1) << name;
+    EXPECT_EQ(sent("tutorial_4_clear"), 0);
     EXPECT_EQ(log.find("is skipped"), std::string::npos) << "no lesson step was skipped";
     EXPECT_EQ(log.find("[ Tutorial Clear ]"), std::string::npos);
     std::ifstream saved(dataDir / "userdata.json");
