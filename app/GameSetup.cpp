@@ -189,6 +189,8 @@ Result<void> SetUpGame(const std::filesystem::path& dataFolder) {
     if (auto battle = InGame::RegisterBattleTemplates(assets, dataFolder); !battle)
         return battle;
     PlayUpgradeEffectsThroughTheEffectsManager();
+    if (auto lobby = Lobby::RegisterLobby(assets); !lobby)
+        return lobby;
     Engine::EnsureUiSystems();
     RegisterGameScenes(startUp->nextSceneName);
     for (const std::string& scene : {startUp->nextSceneName, std::string(TUTORIAL_SCENE)}) {

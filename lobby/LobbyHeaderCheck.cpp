@@ -50,6 +50,7 @@
 #include "lobby/tutorial/DialogTutorialHandler.h"
 #include "lobby/tutorial/ExecuteTutorialHandler.h"
 #include "lobby/tutorial/Execute_ItemSkill_43203.h"
+#include "lobby/tutorial/FocusSteps.h"
 #include "lobby/tutorial/FocusTutorialHandler.h"
 #include "lobby/tutorial/InGameTutorialFocus.h"
 #include "lobby/tutorial/TutorialFocusItem.h"

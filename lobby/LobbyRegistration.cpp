@@ -8,6 +8,7 @@
 #include "lobby/deck/DeckRegistration.h"
 #include "lobby/shop/ShopRegistration.h"
 #include "lobby/tutorial/TutorialManager.h"
+#include "lobby/tutorial/TutorialRegistration.h"
 
 namespace Quillmoor::Lobby {
 
@@ -19,6 +20,8 @@ Engine::Result<void> RegisterLobbyManagers() {
 }
 
 Engine::Result<void> RegisterLobby(Engine::Assets& assets) {
+    if (auto tutorial = System::RegisterTutorial(assets); !tutorial)
+        return tutorial;
     if (auto deck = RegisterDeckAndGrowth(assets); !deck)
         return deck;
     if (auto shop = RegisterShop(assets); !shop)

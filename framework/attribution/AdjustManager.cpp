@@ -111,6 +111,9 @@ void AdjustManager::ReRequestAdsImpressionEvent(std::string_view key) {
         return;
     }
     _sdk->TrackEvent(AdjustEvent{it->second});
+    // The name only: a verbose run shows what was sent; the token is the service's
+    // configuration and stays out of the log.
+    Engine::Log::Verbose("[ AdjustManager ] event sent: " + std::string(key));
 }
 
 void AdjustManager::RequestAdsImpressionEvent() {

@@ -41,7 +41,8 @@ public:
     /// Hooks the ad-impression handler to the ads manager, exactly once however often called.
     void Initialize();
 
-    /// Tracks the event named `key`, or logs "Invalid adjust key : <key>" and sends nothing.
+    /// Tracks the event named `key` and logs its name at Verbose ("[ AdjustManager ] event
+    /// sent: <key>", never the token), or logs "Invalid adjust key : <key>" and sends nothing.
     void ReRequestAdsImpressionEvent(std::string_view key);
 
     /// The ad-impression handler: tracks the "ad_impression" event.

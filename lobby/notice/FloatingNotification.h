@@ -60,8 +60,8 @@ public:
     bool IsShowing() const { return _isShowing; }
 
 protected:
-    // TODO(r18): the update handler is registered with its owner, so it ends with the toast
-    // and OnDestroy has nothing to remove.
+    /// Registers ManagedUpdate with the game's update loop (priority Normal) for the toast's
+    /// whole life, pooled or shown; OnDestroy removes it.
     void Awake() override;
     void OnDestroy() override;
 

@@ -64,6 +64,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Ends the typing and gives the portrait back.
+    void OnDestroy() override;
 
 private:
     Engine::Ref<Engine::Button> _dimBtn;

@@ -3,7 +3,9 @@
 // same look-up wait, skip rule and touch filter as FocusTutorialHandler; the hole has no
 // local scale, and the information panel keeps the template's state.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Connection.h"
@@ -54,8 +56,22 @@ public:
 
     TutorialFocusItem* Target() const { return _target.Get(); }
     Engine::GameObject* Hint() const { return _hint.Get(); }
+    /// The hole in root-canvas units; see FocusTutorialHandler.
+    bool HasHole() const { return _hasHole; }
+    Engine::Vector3 HoleCenter() const { return _center; }
+    Engine::Vector3 HoleSize() const { return _size; }
+
+protected:
+    void OnDestroy() override;
 
 private:
+    void FocusOn(TutorialFocusItem* target);
+    Engine::Task<void> SearchTarget();
+    void ReleaseStep();
+    void ApplyMask();
+
+    std::string _key;
+    std::int32_t _executionValue = 0;
     Engine::Ref<Engine::Image> _dim;
     Engine::Ref<Engine::Text> _infoText;
     Engine::Ref<TutorialFocusItem> _target;
@@ -65,6 +81,7 @@ private:
     float _alphaThreshold = 0.0f;
     Engine::Vector3 _center;
     Engine::Vector3 _size;
+    bool _hasHole = false;
     Engine::Connection _condition;
     Engine::Scope _targetSearch;
 };

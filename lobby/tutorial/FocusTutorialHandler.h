@@ -7,7 +7,9 @@
 // carries within that wait, or an item whose target is no condition, is logged and the step
 // is skipped (it completes), so a lesson never freezes the game at speed 0.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Connection.h"
@@ -58,15 +60,33 @@ public:
                     float alphaThreshold);
 
     /// The touch filter: false (the touch passes to the control below) for a screen point
-    /// inside the hole, edges included; true (the dim takes it) outside, and everywhere while
-    /// the dim's object is inactive.
+    /// inside the hole, edges included; true (the dim takes it) outside, everywhere while the
+    /// dim's object is inactive, and everywhere while the step has cut no hole yet.
     bool IsRaycastLocationValid(Engine::Vector2 screenPoint,
                                 Engine::Camera* eventCamera) const override;
 
     TutorialFocusItem* Target() const { return _target.Get(); }
     Engine::GameObject* Hint() const { return _hint.Get(); }
+    /// The hole in root-canvas units; none from a set-up until its item is found, and then the
+    /// dim takes every touch.
+    bool HasHole() const { return _hasHole; }
+    Engine::Vector3 HoleCenter() const { return _center; }
+    Engine::Vector3 HoleSize() const { return _size; }
+
+protected:
+    void OnDestroy() override;
 
 private:
+    /// Once the item is there: hint, condition, hole.
+    void FocusOn(TutorialFocusItem* target);
+    /// Looks for the item each frame until TARGET_WAIT_SECONDS have passed, then skips.
+    Engine::Task<void> SearchTarget();
+    /// Lets go of the step's hint, condition and target.
+    void ReleaseStep();
+    void ApplyMask();
+
+    std::string _key;
+    std::int32_t _executionValue = 0;
     Engine::Ref<Engine::Image> _dim;
     Engine::Ref<Engine::Text> _infoText;
     Engine::Ref<TutorialFocusItem> _target;
@@ -77,6 +97,7 @@ private:
     Engine::Vector3 _center;
     Engine::Vector3 _size;
     Engine::Vector3 _localSize{1.0f, 1.0f, 1.0f};
+    bool _hasHole = false;
     /// Complete, connected to the target's condition for the step.
     Engine::Connection _condition;
     /// The bounded look-up of the focus item.

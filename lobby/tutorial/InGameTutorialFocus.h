@@ -4,16 +4,26 @@
 // its key (TutorialFocusKeys::IN_GAME_SKILL_SLOT_KEYS), its rectangle and the slot itself as
 // the condition (the slot reports a card played).
 #pragma once
+#include <vector>
+
+#include "engine/Ref.h"
+
+namespace Quillmoor::InGame {
+class InGameSkillSlot;
+}  // namespace Quillmoor::InGame
 
 namespace Quillmoor::System {
 
 class InGameTutorialFocus {
 public:
     /// Walks the hand of the battle screen being set up (InGameStarter::Instance(), its
-    /// BottomUI()->Skill()->Slots()). Adds the focus item to every card slot of the current
-    /// battle's hand that has none; a slot beyond the known keys is logged and left without one.
-    /// Call after the HUD is set up.
+    /// BottomUI()->Skill()->Slots()). Call after the HUD is set up; without a battle screen or
+    /// hand it logs and does nothing.
     static void AttachSkillSlotFocusItems();
+    /// Slot i gets the item with key IN_GAME_SKILL_SLOT_KEYS[i] unless it has one; a slot
+    /// beyond the known keys is logged and left without one, a gone slot skipped.
+    static void AttachSkillSlotFocusItems(
+        const std::vector<Engine::Ref<InGame::InGameSkillSlot>>& slots);
 };
 
 }  // namespace Quillmoor::System

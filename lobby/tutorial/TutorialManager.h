@@ -53,7 +53,9 @@ public:
     ManagerPriority Priority() const override { return ManagerPriority::Tutorial; }
     /// Copies the progress from the save manager, points at the first row of the current
     /// group, fills the scripted card queue and registers with the battle
-    /// (InGame::InGameTutorial). Completes at once.
+    /// (InGame::InGameTutorial). Completes at once. A saved group without rows (a table update
+    /// dropped it) is logged; before the clear the first group after it with rows becomes the
+    /// current one, in the save manager too, and with none after it the group stays.
     Engine::Task<void> StartUp() override;
 
     bool IsClearTutorial() const override { return _isClearTutorial; }

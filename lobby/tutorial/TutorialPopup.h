@@ -41,7 +41,8 @@ public:
                ExecuteTutorialHandler* execute);
 
     /// `data` is the group number (std::int32_t). Takes the group's rows and starts the step
-    /// loop without awaiting it; other data is logged and the group is not run.
+    /// loop without awaiting it (a loop still running from an earlier entry ends); other data
+    /// is logged and the popup hides again, running nothing.
     void OnEnter(const std::any& data) override;
 
     /// The step loop. Owned by the popup itself, not by its coroutines: hiding the popup

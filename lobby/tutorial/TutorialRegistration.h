@@ -8,7 +8,9 @@
 
 namespace Quillmoor::System {
 
-/// An error when a key is already taken.
+/// The screens and the templates; an error when a key is already taken.
 Engine::Result<void> RegisterTutorial(Engine::Assets& assets);
+/// The screen classes alone (listing them again changes nothing).
+void RegisterTutorialScreens();
 
 }  // namespace Quillmoor::System

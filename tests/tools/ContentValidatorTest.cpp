@@ -208,8 +208,57 @@ TEST_F(ContentValidatorTest, ABrokenCopyFailsNamingTableRowAndColumn) {
              Write("TutorialData", rows);
          },
          [&] {
+             // The skill lesson, renumbered into the lobby, now points at a battle card slot.
              return std::vector<std::string>{
+                 Line("TutorialData", 8, "Key",
+                      "group 5 runs in the lobby, but 'Tutorial_InGame_SkillSlot_1' is in the "
+                      "battle (InGameSkillSlot 1 of the battle's hand)"),
                  "TutorialData.json: group 3 is missing: the tutorial would end after group 2"};
+         }},
+        {"a lesson step waits on a control nothing carries",
+         [&] { Set("TutorialData", 12, "Key", "Tutorial_Lobby_Shop_Skill_x10"); },
+         [&] {
+             return std::vector{Line("TutorialData", 12, "Key",
+                                     "no control carries the focus key "
+                                     "'Tutorial_Lobby_Shop_Skill_x10': the step could never be "
+                                     "done")};
+         }},
+        {"a battle lesson points at a lobby control",
+         [&] { Set("TutorialData", 5, "Key", "Tutorial_Lobby_Menu_Shop"); },
+         [&] {
+             return std::vector{Line("TutorialData", 5, "Key",
+                                     "group 2 is a battle lesson, but 'Tutorial_Lobby_Menu_Shop' "
+                                     "is in the lobby (LobbyMenuButton Shop (UI/LobbyManager))")};
+         }},
+        {"a lobby lesson points at a battle card slot",
+         [&] { Set("TutorialData", 14, "Key", "Tutorial_InGame_SkillSlot_0"); },
+         [&] {
+             return std::vector{
+                 Line("TutorialData", 14, "Key",
+                      "group 4 runs in the lobby, but 'Tutorial_InGame_SkillSlot_0' is in the "
+                      "battle (InGameSkillSlot 0 of the battle's hand)")};
+         }},
+        {"an execute step whose key has no hint",
+         [&] { Set("TutorialData", 8, "Key", "Tutorial_InGame_SkillSlot_2"); },
+         [&] {
+             return std::vector{Line("TutorialData", 8, "Key",
+                                     "an execute step shows the hint of its key, and "
+                                     "'Tutorial_InGame_SkillSlot_2' has none")};
+         }},
+        {"a dialog with a portrait the tutorial does not have",
+         [&] { Set("TutorialData", 2, "Key", "Tutorial/Portrait_Troll"); },
+         [&] {
+             return std::vector{Line("TutorialData", 2, "Key",
+                                     "the portrait 'Tutorial/Portrait_Troll' is not one the "
+                                     "tutorial has (Tutorial/Portrait_Hero, "
+                                     "Tutorial/Portrait_Goblin)")};
+         }},
+        {"the tutorial's ten-draw no longer grants the lesson's card",
+         [&] { Set("GachaData", 7, "RewardItem", 11401); },
+         [&] {
+             return std::vector<std::string>{
+                 "GachaData.json: the tutorial's ten-draw (rows 1, 2, 5, 7, 9) grants no card "
+                 "11402, which the deck lesson then points at"};
          }},
         {"the gold item is no gold", [&] { Set("ItemData", 41001, "ItemType", 1); },
          [&] {

@@ -4,6 +4,7 @@
 // one method per table; the stage index; the common settings; the ids named by code.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -15,6 +16,7 @@
 #include "core/data/RowReader.h"
 #include "core/data/RowRegistry.h"
 #include "core/data/SheetRows.h"
+#include "lobby/tutorial/TutorialFocusKeys.h"
 
 namespace Quillmoor::Tools {
 namespace {
@@ -26,14 +28,16 @@ namespace DC = Tamsel::DataControl;
 
 constexpr std::int32_t GOLD_ITEM_ID = 41001;  // the end popup credits battle gold as this item
 constexpr std::int32_t TUTORIAL_CARD_QUEUE[] = {11101, 43101, 11301, 11303, 11202};
+// The deck lesson points at this card's slot and equips it.
 constexpr std::int32_t TUTORIAL_CHARACTER_CARD =
-    11402;  // keeps its tutorial focus on the deck page
+    Quillmoor::System::TutorialFocusKeys::TUTORIAL_CARD_ID;
 constexpr std::int32_t CHARACTER_PACKAGE = 1001;
 constexpr std::int32_t SKILL_PACKAGE = 1002;
 constexpr std::int32_t TUTORIAL_DRAW_ROWS[] = {1, 2, 5, 7, 9};  // the tutorial's fixed ten-draw
-constexpr std::int32_t CODE_TEXT_IDS[] = {20002, 20008};        // the lobby's refusal toasts
-constexpr std::int32_t DEFAULT_FRAME_GRADE = 1;                 // frames of items without a card
-constexpr std::int32_t BATTLE_LESSONS = 3;                      // groups 1..3 run in battle
+namespace TutorialKeys = Quillmoor::System::TutorialFocusKeys;
+constexpr std::int32_t CODE_TEXT_IDS[] = {20002, 20008};  // the lobby's refusal toasts
+constexpr std::int32_t DEFAULT_FRAME_GRADE = 1;           // frames of items without a card
+constexpr std::int32_t BATTLE_LESSONS = 3;                // groups 1..3 run in battle
 // A hand of three cards, the next-card preview and one more for the first refill.
 constexpr std::size_t MIN_DECK_CARDS = 5;
 
@@ -963,7 +967,13 @@ private:
                     step.ExecutionType == ExecutionType::Dialog
                         ? "a dialog step names its portrait"
                         : "a focus or execute step names the control it waits on");
+            if (step.ExecutionType != ExecutionType::Dialog)
+                FocusKey(t, i, step);
             if (step.ExecutionType == ExecutionType::Dialog) {
+                if (!step.Key.empty() && !IsListed(TutorialKeys::PORTRAIT_KEYS, step.Key))
+                    Add(t, i, "Key",
+                        "the portrait '" + step.Key + "' is not one the tutorial has (" +
+                            Listed(TutorialKeys::PORTRAIT_KEYS) + ")");
                 if (step.ExecutionValue == 0)
                     Add(t, i, "ExecutionValue", "a dialog step names its text");
                 if (step.CharacterPosition != CharacterPosition::Left &&
@@ -988,6 +998,48 @@ private:
             AddTable(t.File,
                      "groups 1 to 3 are the battle lessons and the lobby lessons start at "
                      "group 4");
+    }
+
+    template <std::size_t N>
+    static bool IsListed(const std::array<std::string_view, N>& keys, std::string_view key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    }
+    template <std::size_t N>
+    static std::string Listed(const std::array<std::string_view, N>& keys) {
+        std::string out;
+        for (std::string_view key : keys)
+            out += (out.empty() ? "" : ", ") + std::string(key);
+        return out;
+    }
+
+    // A focus or execute step waits on the control that carries its key; a key no control
+    // carries, or one of the other place (a battle card slot in a lobby lesson), is a step the
+    // player can never do.
+    void FocusKey(const Table<TutorialData>& t, std::size_t i, const TutorialData& step) {
+        if (step.Key.empty())
+            return;
+        const auto known = std::find_if(
+            TutorialKeys::FOCUS_KEYS.begin(), TutorialKeys::FOCUS_KEYS.end(),
+            [&](const TutorialKeys::FocusKey& focus) { return focus.key == step.Key; });
+        if (known == TutorialKeys::FOCUS_KEYS.end()) {
+            Add(t, i, "Key",
+                "no control carries the focus key '" + step.Key +
+                    "': the step could never be done");
+            return;
+        }
+        const bool inBattle = step.TutorialGroup >= 1 && step.TutorialGroup <= BATTLE_LESSONS;
+        if (inBattle && known->place != TutorialKeys::Place::InGame)
+            Add(t, i, "Key",
+                "group " + std::to_string(step.TutorialGroup) + " is a battle lesson, but '" +
+                    step.Key + "' is in the lobby (" + std::string(known->control) + ")");
+        if (!inBattle && known->place != TutorialKeys::Place::Lobby)
+            Add(t, i, "Key",
+                "group " + std::to_string(step.TutorialGroup) + " runs in the lobby, but '" +
+                    step.Key + "' is in the battle (" + std::string(known->control) + ")");
+        if (step.ExecutionType == ExecutionType::Execute &&
+            !IsListed(TutorialKeys::HINT_TEMPLATE_KEYS, step.Key))
+            Add(t, i, "Key",
+                "an execute step shows the hint of its key, and '" + step.Key + "' has none");
     }
 
     void Texts() {
@@ -1091,11 +1143,26 @@ private:
             AddTable(c.Cards.File, "the deck lesson points at card " +
                                        std::to_string(TUTORIAL_CHARACTER_CARD) +
                                        ", which must be a Character card");
+        bool drawsLessonCard = false;
         for (std::int32_t id : TUTORIAL_DRAW_ROWS) {
-            if (!c.Draws.Has(id))
+            const GachaData* draw = c.Draws.Find(id);
+            if (draw == nullptr)
                 AddTable(c.Draws.File, "the tutorial's ten-draw grants row " + std::to_string(id) +
                                            ", which GachaData does not have");
+            else if (draw->ItemType == ItemType::Character &&
+                     draw->RewardItem == TUTORIAL_CHARACTER_CARD)
+                drawsLessonCard = true;
         }
+        // A missing row is reported above; the card is looked for only in a complete draw.
+        const bool allDrawRows =
+            std::all_of(std::begin(TUTORIAL_DRAW_ROWS), std::end(TUTORIAL_DRAW_ROWS),
+                        [&](std::int32_t id) { return c.Draws.Has(id); });
+        if (allDrawRows && !drawsLessonCard)
+            AddTable(c.Draws.File,
+                     "the tutorial's ten-draw (rows " +
+                         IdList({std::begin(TUTORIAL_DRAW_ROWS), std::end(TUTORIAL_DRAW_ROWS)}) +
+                         ") grants no card " + std::to_string(TUTORIAL_CHARACTER_CARD) +
+                         ", which the deck lesson then points at");
         for (std::int32_t package : {CHARACTER_PACKAGE, SKILL_PACKAGE}) {
             if (std::none_of(c.Draws.Rows.begin(), c.Draws.Rows.end(),
                              [&](const GachaData& d) { return d.GachaGroupId == package; }))

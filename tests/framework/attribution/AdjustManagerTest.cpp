@@ -61,6 +61,36 @@ TEST(AdjustManager, AKnownNameTracksOneEventWithItsToken) {
     EXPECT_EQ(tracked[1].EventToken, tokens.at("tutorial_4_clear"));
 }
 
+// A verbose run (quillmoor --verbose) shows each event sent by name, so a session played
+// through the executable can be checked; the token never reaches the log.
+TEST(AdjustManager, EachSentEventIsLoggedByNameAtVerboseWithoutItsToken) {
+    auto tokens = ShippedTokens();
+    AdjustManager manager(tokens);
+    manager.SetSdk(std::make_shared<HeadlessAdjustSdk>());
+    const Engine::LogLevel previous = Engine::Log::MinimumLevel();
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Verbose);
+    std::vector<Engine::LogEntry> entries;
+    {
+        Engine::Log::Capture log;
+        manager.ReRequestAdsImpressionEvent("tutorial_1_clear");
+        manager.ReRequestAdsImpressionEvent("tutorial_9_clear");  // not sent: no line
+        manager.ReRequestAdsImpressionEvent("1stage_1wave_enter");
+        entries = log.Entries();
+    }
+    Engine::Log::SetMinimumLevel(previous);
+    std::vector<std::string> sent;
+    for (const auto& entry : entries) {
+        for (const auto& [name, token] : tokens)
+            EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
+        if (entry.message.rfind("[ AdjustManager ] event sent: ", 0) == 0) {
+            EXPECT_EQ(entry.level, Engine::LogLevel::Verbose);
+            sent.push_back(entry.message);
+        }
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"[ AdjustManager ] event sent: tutorial_1_clear",
+                                              "[ AdjustManager ] event sent: 1stage_1wave_enter"}));
+}
+
 TEST(AdjustManager, NamesOutsideTheTableAreLoggedAndDropped) {
     AdjustManager manager(ShippedTokens());
     auto sdk = std::make_shared<HeadlessAdjustSdk>();

@@ -117,6 +117,20 @@ protected:
         return false;
     }
 
+    // A refusal's toast stays its second on screen; the next case starts once it has gone, so
+    // a toast seen after a press is that press's own.
+    void WaitForToastsToGo() {
+        const auto showing = [this] {
+            for (Engine::GameObject* child : floatingCanvas->Children())
+                if (child->Name() == "FloatingNotification" && child->ActiveSelf())
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 180 && showing(); ++i)
+            loop.Tick();
+        EXPECT_FALSE(showing());
+    }
+
     // Closes the result popup as the player does: one tap completes the reveal, the next
     // closes it.
     void CloseResults() {
@@ -235,6 +249,7 @@ TEST_F(ShopPageTest, PaymentTakesExactlyThePriceAndOneShortChangesNothingButTheT
         int raised = 0;
         Engine::Connection tutorial =
             button->OnTutorialCompleteCallback().Connect([&] { ++raised; });
+        WaitForToastsToGo();
         Engine::AudioBackend::Main().Clear();
         Engine::Log::Capture log;
 

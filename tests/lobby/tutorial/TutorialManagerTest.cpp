@@ -252,6 +252,43 @@ TEST_F(TutorialManagerTest, ASavedGroupWithoutRowsIsLoggedAndLeavesTheIdAtZero) 
     EXPECT_TRUE(log.Contains("group 7 has no tutorial rows", Engine::LogLevel::Warning));
 }
 
+// A table update that dropped the saved group must not leave the player in a lesson that can
+// never run: the first group after it with rows starts, in the save manager too.
+TEST_F(TutorialManagerTest, ASavedGroupWithoutRowsStartsTheFirstGroupAfterIt) {
+    struct Case {
+        const char* name;
+        int saved;
+        bool cleared;
+        int expectedGroup;
+        int expectedId;
+    };
+    const Case cases[] = {
+        {"a dropped battle lesson", 3, false, 5, 50}, {"below the first group", 0, false, 1, 10},
+        {"a present group", 2, false, 2, 20},         {"past the last group", 9, false, 9, 0},
+        {"cleared: kept as it is", 3, true, 3, 0},
+    };
+    MountGameData(With({{"TutorialData", GroupsTable({1, 2, 5, 6})}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(PersistDir());
+        WriteSave(c.cleared, c.saved);
+        Engine::Log::Capture log;
+        RestartWithTutorial();
+        TutorialManager* tutorial = Tutorial();
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_EQ(tutorial->CurrentTutorialGroup(), c.expectedGroup);
+        EXPECT_EQ(tutorial->CurrentTutorialId(), c.expectedId);
+        EXPECT_EQ(Save()->CurrentTutorialGroup().Value(), c.expectedGroup);
+        const bool moved = c.expectedGroup != c.saved;
+        EXPECT_EQ(
+            log.Contains("[ Tutorial ] group " + std::to_string(c.saved) +
+                             " has no tutorial rows; group " + std::to_string(c.expectedGroup) +
+                             ", the first after it, starts instead",
+                         Engine::LogLevel::Warning),
+            moved);
+    }
+}
+
 TEST_F(TutorialManagerTest, EndingEachGroupMovesOnAndTheLastOneClearsAndWritesTheFile) {
     BootWithTutorial();
     TutorialManager* tutorial = Tutorial();
