@@ -81,13 +81,13 @@ void LobbyCharacterBase::RandomMoveInternal() {
     _moveTween.Kill();
     const float distance = std::hypot(direction.x, direction.y);
     Engine::Ref<Engine::Animator> animator = _animator;
-    _moveTween = Engine::Tweens::LocalMove(self, {target.x, target.y, 0.0f},
-                                           distance / MOVEMENT_SPEED)
-                     .SetEase(Engine::Ease::Linear)
-                     .OnComplete([animator] {
-                         if (Engine::Animator* a = animator.Get())
-                             a->Play(IDLE_STATE, 0, 0.0f);
-                     });
+    _moveTween =
+        Engine::Tweens::LocalMove(self, {target.x, target.y, 0.0f}, distance / MOVEMENT_SPEED)
+            .SetEase(Engine::Ease::Linear)
+            .OnComplete([animator] {
+                if (Engine::Animator* a = animator.Get())
+                    a->Play(IDLE_STATE, 0, 0.0f);
+            });
 }
 
 Engine::Task<void> LobbyCharacterBase::RandomMove() {

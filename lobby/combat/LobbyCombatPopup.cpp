@@ -39,10 +39,10 @@ System::UpdateCallback Handler(LobbyCombatPopup* page) {
 
 /// Hands the scene change to the scene manager; a refused change frees the start button.
 Engine::Task<void> StartStage(Engine::Ref<LobbyCombatPopup> page, System::SceneManager* scenes,
-                              std::pair<int, int> stage,
-                              System::SceneTransitionFX_Base* transition, bool* isStarting) {
-    auto change = scenes->GoToNextScene(LobbyCombatPopup::IN_GAME_SCENE, std::any(stage),
-                                        transition);
+                              std::pair<int, int> stage, System::SceneTransitionFX_Base* transition,
+                              bool* isStarting) {
+    auto change =
+        scenes->GoToNextScene(LobbyCombatPopup::IN_GAME_SCENE, std::any(stage), transition);
     const bool started = co_await change;
     if (!started && page)
         *isStarting = false;
@@ -160,7 +160,8 @@ void LobbyCombatPopup::OnClickStart() {
     // One scene change per press sequence: a second tap before the change is refused, or
     // while it runs, does nothing at all (no sound, no second fade).
     if (_isStarting || scenes->IsChangingScene()) {
-        Engine::Log::Info("[ LobbyCombatPopup ] the battle is starting already; the press is ignored");
+        Engine::Log::Info(
+            "[ LobbyCombatPopup ] the battle is starting already; the press is ignored");
         return;
     }
     DeckServices::PlaySfx(System::SFX::SFX_Button_Big);

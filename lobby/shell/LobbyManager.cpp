@@ -88,7 +88,8 @@ void LobbyManager::OnEnter(const std::any& data) {
     if (tutorial != nullptr && !tutorial->IsClearTutorial()) {
         SetTutorialData(true);
         tutorial->SetLobbyTutorial().Forget();
-        _tutorialComplete = tutorial->OnTutorialComplete.Connect([this] { SetTutorialData(false); });
+        _tutorialComplete =
+            tutorial->OnTutorialComplete.Connect([this] { SetTutorialData(false); });
     }
     if (System::SoundManager* sound = System::ManagerHub::Sound())
         sound->PlayBGM(System::BGM::BGM_OutGame);

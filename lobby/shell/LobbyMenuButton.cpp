@@ -82,7 +82,8 @@ void LobbyMenuButton::StartSwitch(Engine::Vector2 iconTarget, float iconScale, f
 void LobbyMenuButton::Open(bool doCallback) {
     if (_isChanging || _isOpen)
         return;
-    if (LobbyMenuButton* previous = _selectedMenuButton.Get(); previous != nullptr && previous != this)
+    if (LobbyMenuButton* previous = _selectedMenuButton.Get();
+        previous != nullptr && previous != this)
         previous->Close();
     _selectedMenuButton = this;
     _isOpen = true;

@@ -42,6 +42,7 @@ void LobbyMenuSelector::Initialize() {
     curIdx = static_cast<int>(LobbyMenuType::Combat);
     if (LobbyMenuButton* combat = Button(LobbyMenuType::Combat))
         combat->Open(false);
+    LayOutButtons();
 }
 
 void LobbyMenuSelector::MovePopups(LobbyMenuType menuType) {
@@ -69,6 +70,27 @@ void LobbyMenuSelector::MovePopups(LobbyMenuType menuType) {
 LobbyMenuButton* LobbyMenuSelector::Button(LobbyMenuType type) const {
     const auto i = static_cast<std::size_t>(type);
     return i < _buttons.size() ? _buttons[i].Get() : nullptr;
+}
+
+void LobbyMenuSelector::LayOutButtons() {
+    auto* bar = dynamic_cast<Engine::RectTransform*>(transform());
+    if (bar == nullptr)
+        return;
+    float total = 0.0f;
+    for (const auto& button : _buttons) {
+        if (auto* rect =
+                button ? dynamic_cast<Engine::RectTransform*>(button->transform()) : nullptr)
+            total += rect->SizeDelta().x;
+    }
+    float x = (bar->GetRect().width - total) / 2.0f;
+    for (const auto& button : _buttons) {
+        auto* rect = button ? dynamic_cast<Engine::RectTransform*>(button->transform()) : nullptr;
+        if (rect == nullptr)
+            continue;
+        const float width = rect->SizeDelta().x;
+        rect->SetAnchoredPosition({x + width / 2.0f, rect->AnchoredPosition().y});
+        x += width;
+    }
 }
 
 UI::UIBase* LobbyMenuSelector::Popup(LobbyMenuType type) const {

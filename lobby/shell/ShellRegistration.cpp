@@ -18,10 +18,9 @@ Engine::Result<void> RegisterShell(Engine::Assets& assets) {
     UI::UIScreenRegistry::Register<LobbyLevelPopup>();
     UI::UIScreenRegistry::Register<LobbyCombatPopup>();
     using Registrar = Engine::Result<void> (*)(Engine::Assets&);
-    for (Registrar registrar :
-         {&RegisterLobbyManagerTemplate, &RegisterLobbyHeroPopupTemplate,
-          &RegisterLobbyLevelPopupTemplate, &RegisterLobbyCombatPopupTemplate,
-          &RegisterLobbyCharacterTemplate}) {
+    for (Registrar registrar : {&RegisterLobbyManagerTemplate, &RegisterLobbyHeroPopupTemplate,
+                                &RegisterLobbyLevelPopupTemplate, &RegisterLobbyCombatPopupTemplate,
+                                &RegisterLobbyCharacterTemplate}) {
         if (auto registered = registrar(assets); !registered)
             return registered;
     }

@@ -73,9 +73,9 @@ Engine::Result<void> RegisterLobbyCombatPopupTemplate(Engine::Assets& assets) {
         std::string(LobbyCombatPopup::UI_PROPERTY.addressableKey), [](GameObject& root) {
             Kit::Stretch(root);
             // The middle stays clear: the wanderers walk in the world behind the page.
-            GameObject* band = Kit::Child(root, "ButtonBand", {0.0f, 0.0f}, {1.0f, 0.0f},
-                                          {0.0f, BUTTON_BAND_HEIGHT},
-                                          {0.0f, BUTTON_BAND_HEIGHT / 2.0f});
+            GameObject* band =
+                Kit::Child(root, "ButtonBand", {0.0f, 0.0f}, {1.0f, 0.0f},
+                           {0.0f, BUTTON_BAND_HEIGHT}, {0.0f, BUTTON_BAND_HEIGHT / 2.0f});
             Kit::AddImage(*band, PANEL.WithAlpha(0.85f), false);
             GameObject* title = At(root, "Title", TITLE_SIZE, TITLE_POINT, PAGE_ORIGIN);
             Kit::AddImage(*title, PANEL.WithAlpha(0.85f), false);
@@ -85,8 +85,8 @@ Engine::Result<void> RegisterLobbyCombatPopupTemplate(Engine::Assets& assets) {
             parts.stageShadowText->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
             parts.stageText = Label(*title, "TXT_Stage", "", TITLE_SIZE, {}, 60);
             parts.stageText->SetColor(Engine::Color::White());
-            parts.startBtn = ButtonAtPoint(root, "BTN_Start", "START", START_SIZE,
-                                           COMBAT_START_TAP, GREEN, 64);
+            parts.startBtn =
+                ButtonAtPoint(root, "BTN_Start", "START", START_SIZE, COMBAT_START_TAP, GREEN, 64);
             parts.characterDeckBtn = ButtonAtPoint(root, "BTN_Character", "Team", CHARACTER_SIZE,
                                                    COMBAT_CHARACTER_TAP, BLUE, 44);
             root.AddComponent<LobbyCombatPopup>()->Setup(parts);
@@ -96,7 +96,8 @@ Engine::Result<void> RegisterLobbyCombatPopupTemplate(Engine::Assets& assets) {
 Engine::Result<void> RegisterLobbyCharacterTemplate(Engine::Assets& assets) {
     return assets.RegisterTemplate(LobbyCharacterBase::TEMPLATE_KEY, [](GameObject& root) {
         // The collider on the wanderer's own transform: a touch finds the wanderer by it.
-        root.AddComponent<Engine::BoxCollider2D>(WANDERER_SIZE, Vector2{0.0f, WANDERER_SIZE.y / 2.0f});
+        root.AddComponent<Engine::BoxCollider2D>(WANDERER_SIZE,
+                                                 Vector2{0.0f, WANDERER_SIZE.y / 2.0f});
         auto* animator = root.AddComponent<Engine::Animator>(WandererController());
         GameObject* sprites = GameObject::Create("Sprites", &root);
         auto* group = sprites->AddComponent<Character::SpriteRendererGroup>();
@@ -104,8 +105,10 @@ Engine::Result<void> RegisterLobbyCharacterTemplate(Engine::Assets& assets) {
         body->transform()->SetLocalPosition({0.0f, WANDERER_SIZE.y / 2.0f, 0.0f});
         auto* renderer = body->AddComponent<Engine::SpriteRenderer>();
         renderer->SetSortingOrder(WANDERER_SORTING_ORDER);
-        renderer->SetSprite(std::make_shared<const Engine::Sprite>(Engine::Sprite{
-            .name = "Wanderer", .width = WANDERER_SIZE.x * 100.0f, .height = WANDERER_SIZE.y * 100.0f}));
+        renderer->SetSprite(std::make_shared<const Engine::Sprite>(
+            Engine::Sprite{.name = "Wanderer",
+                           .width = WANDERER_SIZE.x * 100.0f,
+                           .height = WANDERER_SIZE.y * 100.0f}));
         root.AddComponent<LobbyCharacterBase>()->Setup(group, animator, renderer);
     });
 }

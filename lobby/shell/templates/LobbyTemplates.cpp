@@ -63,9 +63,9 @@ std::shared_ptr<const Engine::Sprite> Named(std::string name) {
 
 LobbyMenuButton* BuildMenuButton(GameObject& bar, int index, const MenuEntry& entry) {
     const Vector2 centre = Layout::MenuButtonTap(static_cast<LobbyMenuType>(index));
-    GameObject* go = Kit::Child(bar, std::string("BTN_Menu_") + entry.caption, {0.0f, 0.0f},
-                                {0.0f, 0.0f}, {LobbyMenuButton::NOT_SELECTED_WIDTH, MENU_BUTTON_HEIGHT},
-                                centre);
+    GameObject* go =
+        Kit::Child(bar, std::string("BTN_Menu_") + entry.caption, {0.0f, 0.0f}, {0.0f, 0.0f},
+                   {LobbyMenuButton::NOT_SELECTED_WIDTH, MENU_BUTTON_HEIGHT}, centre);
     // Plain boxes: the open button is told apart by its width, its raised icon and its bar.
     auto* button = go->AddComponent<Engine::Button>();
     button->SetTargetGraphic(Kit::AddImage(*go, Engine::Color::White()));
@@ -74,7 +74,8 @@ LobbyMenuButton* BuildMenuButton(GameObject& bar, int index, const MenuEntry& en
     Engine::Image* rock = Box(*go, "IMG_Lock", {70.0f, 44.0f}, {58.0f, 58.0f}, GREY);
     Kit::AddText(*Kit::Stretched(*rock->gameObject(), "TXT"), "Lock", 24,
                  Engine::TextAnchor::MiddleCenter);
-    Engine::Image* open = Box(*go, "IMG_Open", {240.0f, 12.0f}, {0.0f, -MENU_BUTTON_HEIGHT / 2.0f + 6.0f}, GOLD);
+    Engine::Image* open =
+        Box(*go, "IMG_Open", {240.0f, 12.0f}, {0.0f, -MENU_BUTTON_HEIGHT / 2.0f + 6.0f}, GOLD);
     auto* menu = go->AddComponent<LobbyMenuButton>();
     LobbyMenuButton::Parts parts;
     parts.button = button;
@@ -95,8 +96,8 @@ LobbyMenuButton* BuildMenuButton(GameObject& bar, int index, const MenuEntry& en
 
 /// One counter of the top bar: a coloured badge with its name, then the amount.
 Engine::Text* BuildCounter(GameObject& bar, const std::string& name, float x, Engine::Color color) {
-    GameObject* counter = Kit::Child(bar, name, {0.0f, 0.5f}, {0.0f, 0.5f}, {400.0f, 80.0f},
-                                     {x, 0.0f});
+    GameObject* counter =
+        Kit::Child(bar, name, {0.0f, 0.5f}, {0.0f, 0.5f}, {400.0f, 80.0f}, {x, 0.0f});
     Kit::AddImage(*counter, PANEL, false);
     Engine::Image* badge = Box(*counter, "IMG_Badge", {110.0f, 64.0f}, {-135.0f, 0.0f}, color);
     Kit::AddText(*Kit::Stretched(*badge->gameObject(), "TXT"), name, 30,
@@ -128,9 +129,9 @@ Engine::Result<void> RegisterLobbyManagerTemplate(Engine::Assets& assets) {
             LobbyManager::Parts parts;
 
             const float pageHeight = Layout::PAGE_TOP - Layout::PAGE_BOTTOM;
-            GameObject* area = Kit::Child(root, "PageArea", {0.0f, 0.0f}, {1.0f, 0.0f},
-                                          {0.0f, pageHeight},
-                                          {0.0f, Layout::PAGE_BOTTOM + pageHeight / 2.0f});
+            GameObject* area =
+                Kit::Child(root, "PageArea", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, pageHeight},
+                           {0.0f, Layout::PAGE_BOTTOM + pageHeight / 2.0f});
             std::vector<UI::UIBase*> pages;
             for (const MenuEntry& entry : MENU)
                 pages.push_back(Page(assets, entry.pageKey, *area));
@@ -144,18 +145,18 @@ Engine::Result<void> RegisterLobbyManagerTemplate(Engine::Assets& assets) {
                     : nullptr;
             parts.combatPopup = pages[2];
 
-            GameObject* top = Kit::Child(root, "TopBar", {0.0f, 1.0f}, {1.0f, 1.0f},
-                                         {0.0f, Layout::TOP_BAR_HEIGHT},
-                                         {0.0f, -Layout::TOP_BAR_HEIGHT / 2.0f});
+            GameObject* top =
+                Kit::Child(root, "TopBar", {0.0f, 1.0f}, {1.0f, 1.0f},
+                           {0.0f, Layout::TOP_BAR_HEIGHT}, {0.0f, -Layout::TOP_BAR_HEIGHT / 2.0f});
             Kit::AddImage(*top, TOP_BAR, true);
             auto* info = top->AddComponent<LobbyUserInfo>();
             info->Setup(BuildCounter(*top, "Gold", 240.0f, GOLD),
                         BuildCounter(*top, "Dia", 700.0f, DIA));
             parts.userInfo = info;
 
-            GameObject* bar = Kit::Child(root, "MenuBar", {0.0f, 0.0f}, {1.0f, 0.0f},
-                                         {0.0f, Layout::MENU_BAR_HEIGHT},
-                                         {0.0f, Layout::MENU_BAR_HEIGHT / 2.0f});
+            GameObject* bar =
+                Kit::Child(root, "MenuBar", {0.0f, 0.0f}, {1.0f, 0.0f},
+                           {0.0f, Layout::MENU_BAR_HEIGHT}, {0.0f, Layout::MENU_BAR_HEIGHT / 2.0f});
             Kit::AddImage(*bar, MENU_BAR, true);
             std::vector<LobbyMenuButton*> buttons;
             for (int i = 0; i < LOBBY_MENU_COUNT; ++i)
@@ -167,33 +168,30 @@ Engine::Result<void> RegisterLobbyManagerTemplate(Engine::Assets& assets) {
             // Over everything else of the lobby, parked one screen below until raised.
             if (UI::UIBase* charDeck = Page(assets, CHAR_DECK_KEY, root)) {
                 parts.charDeckPopup = charDeck;
-                parts.charDeck =
-                    charDeck->gameObject()->GetComponent<Engine::RectTransform>();
+                parts.charDeck = charDeck->gameObject()->GetComponent<Engine::RectTransform>();
             }
             root.AddComponent<LobbyManager>()->Setup(parts);
         });
 }
 
 Engine::Result<void> RegisterLobbyHeroPopupTemplate(Engine::Assets& assets) {
-    return assets.RegisterTemplate(std::string(LobbyHeroPopup::UI_PROPERTY.addressableKey),
-                                   [](GameObject& root) {
-                                       Kit::Stretch(root);
-                                       Fill(root, "BG", PAGE_BACKGROUND);
-                                       Label(root, "TXT_Title", "Hero Hall", {800.0f, 80.0f},
-                                             {0.0f, 100.0f}, 56);
-                                       root.AddComponent<LobbyHeroPopup>();
-                                   });
+    return assets.RegisterTemplate(
+        std::string(LobbyHeroPopup::UI_PROPERTY.addressableKey), [](GameObject& root) {
+            Kit::Stretch(root);
+            Fill(root, "BG", PAGE_BACKGROUND);
+            Label(root, "TXT_Title", "Hero Hall", {800.0f, 80.0f}, {0.0f, 100.0f}, 56);
+            root.AddComponent<LobbyHeroPopup>();
+        });
 }
 
 Engine::Result<void> RegisterLobbyLevelPopupTemplate(Engine::Assets& assets) {
-    return assets.RegisterTemplate(std::string(LobbyLevelPopup::UI_PROPERTY.addressableKey),
-                                   [](GameObject& root) {
-                                       Kit::Stretch(root);
-                                       Fill(root, "BG", PAGE_BACKGROUND);
-                                       Label(root, "TXT_Title", "Trial Grounds",
-                                             {800.0f, 80.0f}, {0.0f, 100.0f}, 56);
-                                       root.AddComponent<LobbyLevelPopup>();
-                                   });
+    return assets.RegisterTemplate(
+        std::string(LobbyLevelPopup::UI_PROPERTY.addressableKey), [](GameObject& root) {
+            Kit::Stretch(root);
+            Fill(root, "BG", PAGE_BACKGROUND);
+            Label(root, "TXT_Title", "Trial Grounds", {800.0f, 80.0f}, {0.0f, 100.0f}, 56);
+            root.AddComponent<LobbyLevelPopup>();
+        });
 }
 
 }  // namespace Quillmoor::Lobby

@@ -72,8 +72,8 @@ protected:
         Engine::GameObject* area = Quillmoor::UI::TemplateKit::Child(
             *UI()->MainCanvas(), "CombatArea", {0.0f, 0.0f}, {1.0f, 0.0f},
             {0.0f, PAGE_TOP - PAGE_BOTTOM}, {0.0f, (PAGE_TOP + PAGE_BOTTOM) / 2.0f});
-        auto made = Engine::Assets::Main().Instantiate(LobbyCombatPopup::UI_PROPERTY.addressableKey,
-                                                       area);
+        auto made =
+            Engine::Assets::Main().Instantiate(LobbyCombatPopup::UI_PROPERTY.addressableKey, area);
         ASSERT_TRUE(made) << made.Error();
         page = (*made)->GetComponent<LobbyCombatPopup>();
         ASSERT_TRUE(page);
@@ -81,7 +81,8 @@ protected:
         if (HasFatalFailure())
             return;
         // The deck page waits beside the combat page, as in the lobby.
-        dynamic_cast<Engine::RectTransform*>(deckPage->transform())->SetAnchoredPosition({-1080.0f, 0.0f});
+        dynamic_cast<Engine::RectTransform*>(deckPage->transform())
+            ->SetAnchoredPosition({-1080.0f, 0.0f});
     }
 
     std::vector<std::int32_t> WandererIds() const {
@@ -123,15 +124,19 @@ protected:
 };
 
 TEST_F(LobbyCombatPopupTest, ItsEntryShowsTheNextStagesTitle) {
-    const auto& stage = Tamsel::DataControl::GetData<Tamsel::Zqv::StageData>::Find(
-        Save()->ClearStageId().Value());
-    const std::string title = std::to_string(stage.StageNumber) + "." +
-                              Quillmoor::System::ManagerHub::Local()->GetLocalizedString(stage.StageName);
+    const auto& stage =
+        Tamsel::DataControl::GetData<Tamsel::Zqv::StageData>::Find(Save()->ClearStageId().Value());
+    const std::string title =
+        std::to_string(stage.StageNumber) + "." +
+        Quillmoor::System::ManagerHub::Local()->GetLocalizedString(stage.StageName);
     for (const char* label : {"Title/TXT_Stage", "Title/TXT_StageShadow"})
         EXPECT_EQ(page->gameObject()->FindChild(label)->GetComponent<Engine::Text>()->GetText(),
                   title);
     page->SetStageName(2);
-    EXPECT_EQ(page->gameObject()->FindChild("Title/TXT_Stage")->GetComponent<Engine::Text>()->GetText()
+    EXPECT_EQ(page->gameObject()
+                  ->FindChild("Title/TXT_Stage")
+                  ->GetComponent<Engine::Text>()
+                  ->GetText()
                   .rfind("2.", 0),
               0u);
 }
@@ -149,7 +154,8 @@ TEST_F(LobbyCombatPopupTest, TheWanderersAreTheOwnedCharactersThenTheHeroRebuilt
     const Case cases[] = {
         {{}, {hero}},
         {{all[2], all[0]}, {all[0], all[2], hero}},  // in the save's order
-        {all, [&] {
+        {all,
+         [&] {
              auto ids = all;
              ids.push_back(hero);
              return ids;
@@ -191,8 +197,8 @@ TEST_F(LobbyCombatPopupTest, EveryStepEndsInsideTheBoxEvenFromItsCorners) {
                 Frames(1);  // the tween starts from where the wanderer stands
                 walk.Complete();
                 const Engine::Vector3 to = wanderer->transform()->LocalPosition();
-                ASSERT_FALSE(W::IsOutOfMap({to.x, to.y}))
-                    << "seed " << seed << " step " << step << " to (" << to.x << ", " << to.y << ")";
+                ASSERT_FALSE(W::IsOutOfMap({to.x, to.y})) << "seed " << seed << " step " << step
+                                                          << " to (" << to.x << ", " << to.y << ")";
                 ASSERT_LE(std::abs(to.x - from.x), 1.0f + 1e-4f);
                 ASSERT_LE(std::abs(to.y - from.y), 1.0f + 1e-4f);
             }
@@ -258,7 +264,8 @@ TEST_F(LobbyCombatPopupTest, ADoubleTapOnStartStartsOneBattleOfTheNextStage) {
             Engine::Canvas::RenderMode::ScreenSpaceOverlay);
         Engine::GameObject* main = Quillmoor::UI::TemplateKit::Stretched(*root, "MainCanvas");
         Quillmoor::UI::TemplateKit::Stretched(*root, "FloatingCanvas");
-        Quillmoor::UI::TemplateKit::Stretched(*main, "Battle")->AddComponent<BattleScreenRecorder>();
+        Quillmoor::UI::TemplateKit::Stretched(*main, "Battle")
+            ->AddComponent<BattleScreenRecorder>();
     });
     Save()->ClearStageId().SetValue(2);
     const int wave = Quillmoor::System::ManagerHub::Data()->GetStartWaveId(2);
@@ -267,7 +274,7 @@ TEST_F(LobbyCombatPopupTest, ADoubleTapOnStartStartsOneBattleOfTheNextStage) {
     auto source = std::make_shared<Engine::ScriptedInputSource>();
     const double now = Engine::Time::UnscaledElapsedTime();
     source->Tap(now + Engine::Loop::FIXED_DELTA_TIME, Quillmoor::Lobby::COMBAT_START_TAP);
-    source->Tap(now + 4 * Engine::Loop::FIXED_DELTA_TIME, Quillmoor::Lobby::COMBAT_START_TAP);
+    source->Tap(now + 2 * Engine::Loop::FIXED_DELTA_TIME, Quillmoor::Lobby::COMBAT_START_TAP);
     Engine::Input::SetSource(source);
     for (int i = 0; i < 600 && BattleScreenRecorder::Entered().empty(); ++i)
         loop.Tick();

@@ -120,8 +120,8 @@ TEST_F(LobbyShellTest, APageChangeMovesEveryPageLeavesThemAllAndEntersOnlyTheTar
                 << "page " << i << " moves at once, to " << static_cast<int>(c.to);
             EXPECT_EQ(spy->exits, 1) << "every page is left, the one shown too";
             const bool target = i == static_cast<int>(c.to);
-            EXPECT_EQ(spy->entered, target ? std::vector<std::string>{"none"}
-                                           : std::vector<std::string>{})
+            EXPECT_EQ(spy->entered,
+                      target ? std::vector<std::string>{"none"} : std::vector<std::string>{})
                 << "page " << i;
         }
         EXPECT_EQ(Menu()->curIdx, static_cast<int>(c.to));
@@ -142,8 +142,7 @@ TEST_F(LobbyShellTest, APressDuringTheMenuTweensOnlySoundsAndAfterThemItSwitches
     ASSERT_TRUE(LobbyMenuButton::IsChanging());
 
     TapMenu(LobbyMenuType::Skill, 2);  // within 0.2 s of the first
-    EXPECT_EQ(Count(Sounds(), Quillmoor::System::SFX::SFX_Button_Medium), 2)
-        << "each press sounds";
+    EXPECT_EQ(Count(Sounds(), Quillmoor::System::SFX::SFX_Button_Medium), 2) << "each press sounds";
     EXPECT_EQ(Menu()->curIdx, 0) << "the second press changes nothing";
     EXPECT_TRUE(Button(LobbyMenuType::Shop)->IsOpen());
     EXPECT_FALSE(Button(LobbyMenuType::Skill)->IsOpen());
@@ -161,6 +160,30 @@ TEST_F(LobbyShellTest, APressDuringTheMenuTweensOnlySoundsAndAfterThemItSwitches
                     LobbyMenuButton::SELECTED_WIDTH);
     EXPECT_FLOAT_EQ(RectOf(Button(LobbyMenuType::Shop))->SizeDelta().x,
                     LobbyMenuButton::NOT_SELECTED_WIDTH);
+}
+
+// The buttons stand side by side by their widths; whichever is open, each tap point of the
+// layout lies inside its own button.
+TEST_F(LobbyShellTest, EveryMenuTapPointLiesInsideItsButtonWhicheverIsOpen) {
+    OpenLobby();
+    ASSERT_FALSE(HasFatalFailure());
+    for (LobbyMenuType open : {LobbyMenuType::Combat, LobbyMenuType::Shop, LobbyMenuType::Skill}) {
+        AfterTweens();
+        TapMenu(open);
+        AfterTweens();
+        ASSERT_TRUE(Button(open)->IsOpen());
+        float right = 0.0f;
+        for (int i = 0; i < Quillmoor::Lobby::LOBBY_MENU_COUNT; ++i) {
+            const auto type = static_cast<LobbyMenuType>(i);
+            const Engine::Vector2 tap = Layout::MenuButtonTap(type);
+            EXPECT_TRUE(RectOf(Button(type))->ContainsWorldPoint({tap.x, tap.y, 0.0f}))
+                << "button " << i << " with " << static_cast<int>(open) << " open";
+            const auto corners = RectOf(Button(type))->GetWorldCorners();
+            EXPECT_NEAR(corners[0].x, right, 0.5f) << "no gap and no overlap before button " << i;
+            right = corners[2].x;
+        }
+        EXPECT_NEAR(right, W, 0.5f);
+    }
 }
 
 // A tween killed without its end (a scene change drops every tween) leaves the lock set; the
@@ -224,7 +247,9 @@ TEST_F(LobbyShellTest, TheCountersFollowTheSaveDataAndStaySubscribedOnce) {
     EXPECT_EQ(gold.OnValueChanged.Count(), subscribed);
     EXPECT_EQ(Save()->Dia().OnValueChanged.Count(), dia);
     Save()->Dia().SetValue(77);
-    EXPECT_EQ(lobby->gameObject()->FindChild("TopBar/Dia/TXT_Amount")->GetComponent<Engine::Text>()
+    EXPECT_EQ(lobby->gameObject()
+                  ->FindChild("TopBar/Dia/TXT_Amount")
+                  ->GetComponent<Engine::Text>()
                   ->GetText(),
               "77");
 
@@ -285,15 +310,19 @@ TEST_F(LobbyShellTest, AfterTheClearTheEntryLeavesScrollingOnAndStartsNoLesson) 
     OpenLobby(true);
     ASSERT_FALSE(HasFatalFailure());
     Frames(5);
-    EXPECT_TRUE(
-        Menu()->Popup(LobbyMenuType::Shop)->gameObject()->GetComponent<Engine::ScrollRect>()->Enabled());
+    EXPECT_TRUE(Menu()
+                    ->Popup(LobbyMenuType::Shop)
+                    ->gameObject()
+                    ->GetComponent<Engine::ScrollRect>()
+                    ->Enabled());
     EXPECT_EQ(Tutorial()->TutorialPopupShown(), nullptr);
-    EXPECT_TRUE(Quillmoor::System::GameFlowManager::Instance()
-                    ->CheckState<Quillmoor::System::LobbyState>())
+    EXPECT_TRUE(
+        Quillmoor::System::GameFlowManager::Instance()->CheckState<Quillmoor::System::LobbyState>())
         << "the lobby flow state is entered";
     bool music = false;
     for (const auto& event : Engine::AudioBackend::Main().Journal())
-        music = music || event.clip == Quillmoor::System::BGMName(Quillmoor::System::BGM::BGM_OutGame);
+        music =
+            music || event.clip == Quillmoor::System::BGMName(Quillmoor::System::BGM::BGM_OutGame);
     EXPECT_TRUE(music);
 }
 
@@ -304,7 +333,8 @@ TEST_F(LobbyShellTest, TheSetUpRaisesTheCombatButtonsTutorialCallback) {
     ASSERT_FALSE(HasFatalFailure());
     AfterTweens();
     int raised = 0;
-    auto heard = Button(LobbyMenuType::Combat)->OnTutorialCompleteCallback().Connect([&] { ++raised; });
+    auto heard =
+        Button(LobbyMenuType::Combat)->OnTutorialCompleteCallback().Connect([&] { ++raised; });
     lobby->OnEnter(std::any());
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Menu()->curIdx, 2);

@@ -13,11 +13,11 @@
 #include "core/ui/UIScreenRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/combat/LobbyCombatPopup.h"
+#include "lobby/gacha/LobbyGachaResultPopup.h"
 #include "lobby/shell/LobbyHeroPopup.h"
 #include "lobby/shell/LobbyLevelPopup.h"
 #include "lobby/shell/LobbyManager.h"
 #include "lobby/shell/ShellRegistration.h"
-#include "lobby/gacha/LobbyGachaResultPopup.h"
 #include "lobby/shop/LobbyShopPopup.h"
 #include "lobby/tutorial/TutorialPopup.h"
 #include "tests/lobby/deck/DeckFixture.h"
@@ -49,8 +49,10 @@ protected:
         if (HasFatalFailure())
             return;
         for (int i = 0; i <= static_cast<int>(Quillmoor::System::BGM::BGM_OutGame); ++i) {
-            const std::string clip = Quillmoor::System::BGMName(static_cast<Quillmoor::System::BGM>(i));
-            ASSERT_TRUE(assets.RegisterAsset<Engine::AudioClip>(clip, Engine::AudioClip{.name = clip}));
+            const std::string clip =
+                Quillmoor::System::BGMName(static_cast<Quillmoor::System::BGM>(i));
+            ASSERT_TRUE(
+                assets.RegisterAsset<Engine::AudioClip>(clip, Engine::AudioClip{.name = clip}));
         }
         BootLobby();
         if (HasFatalFailure())
