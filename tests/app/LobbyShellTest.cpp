@@ -87,7 +87,8 @@ TEST(LobbyShell, AScriptedSessionGoesFromTheLobbyIntoABattleAndBack) {
     const std::string& log = p.stderrText;
     std::size_t lobby = log.find("LobbyScene entered");
     std::size_t battle = After(log, "InGameScene entered with (1, 1)", lobby);
-    std::size_t back = After(log, "LobbyScene entered", battle == std::string::npos ? battle : battle + 1);
+    std::size_t back =
+        After(log, "LobbyScene entered", battle == std::string::npos ? battle : battle + 1);
     EXPECT_NE(lobby, std::string::npos) << log;
     EXPECT_NE(battle, std::string::npos) << "the start button enters stage 1 at its first wave\n"
                                          << log;
@@ -115,9 +116,9 @@ TEST(LobbyShell, TheLobbysPictureShowsItsPagesAndAnswersTheMenu) {
     ASSERT_EQ(picture->Width(), 1080);
     ASSERT_EQ(picture->Height(), 1920);
     // The start button's green, left of its label.
-    const EngineTest::RgbPixel start = picture->At(
-        static_cast<int>(Quillmoor::Lobby::COMBAT_START_TAP.x) - 180,
-        static_cast<int>(Quillmoor::Lobby::COMBAT_START_TAP.y));
+    const EngineTest::RgbPixel start =
+        picture->At(static_cast<int>(Quillmoor::Lobby::COMBAT_START_TAP.x) - 180,
+                    static_cast<int>(Quillmoor::Lobby::COMBAT_START_TAP.y));
     EXPECT_GT(start.g, start.r + 60) << "the start button shows";
     EXPECT_GT(start.g, start.b + 60);
 

@@ -51,6 +51,8 @@ constexpr std::array<MenuEntry, LOBBY_MENU_COUNT> MENU{{
 constexpr const char* CHAR_DECK_KEY = "UI/LobbyCharDeckPopup";
 
 constexpr float MENU_BUTTON_HEIGHT = 170.0f;
+/// Canvas units of a menu button's frame.
+constexpr float FRAME = 5.0f;
 constexpr Vector2 ICON_SIZE{120.0f, 100.0f};
 constexpr Vector2 ICON_OFFSET{0.0f, 0.0f};
 constexpr Engine::Color MENU_BAR{0.07f, 0.08f, 0.11f, 1.0f};
@@ -66,9 +68,14 @@ LobbyMenuButton* BuildMenuButton(GameObject& bar, int index, const MenuEntry& en
     GameObject* go =
         Kit::Child(bar, std::string("BTN_Menu_") + entry.caption, {0.0f, 0.0f}, {0.0f, 0.0f},
                    {LobbyMenuButton::NOT_SELECTED_WIDTH, MENU_BUTTON_HEIGHT}, centre);
-    // Plain boxes: the open button is told apart by its width, its raised icon and its bar.
+    // The button's own image shows as a frame around a dark inset (white, grey when locked);
+    // the open button is told apart by its width, its raised icon and its bar.
     auto* button = go->AddComponent<Engine::Button>();
     button->SetTargetGraphic(Kit::AddImage(*go, Engine::Color::White()));
+    Engine::Image* inset = Fill(*go, "IMG_Inset", PANEL);
+    auto* insetRect = inset->gameObject()->GetComponent<Engine::RectTransform>();
+    insetRect->SetOffsetMin({FRAME, FRAME});
+    insetRect->SetOffsetMax({-FRAME, -FRAME});
     Engine::Image* icon = Box(*go, "IMG_Icon", ICON_SIZE, ICON_OFFSET, Engine::Color::White());
     icon->SetSprite(Named(entry.icon));
     Engine::Image* rock = Box(*go, "IMG_Lock", {70.0f, 44.0f}, {58.0f, 58.0f}, GREY);
