@@ -254,6 +254,22 @@ TEST_F(LobbyCombatPopupTest, TheCharacterButtonRaisesAndRefreshesTheCharacterPag
     EXPECT_EQ(Count(SFX::SFX_Button_Medium), 1);
 }
 
+// A stage button placed in a layout sets the next stage, saves, and has the lobby rebuild its
+// background; the page's title follows at its next entry.
+TEST_F(LobbyCombatPopupTest, AStageButtonSetsTheNextStageAndAsksForItsBackground) {
+    page->OnStageBnt(3);
+    EXPECT_EQ(Save()->ClearStageId().Value(), 3);
+    EXPECT_EQ(shell->calls, std::vector<std::string>{"bg"});
+    page->OnExit();
+    page->OnEnter(std::any());
+    EXPECT_EQ(page->gameObject()
+                  ->FindChild("Title/TXT_Stage")
+                  ->GetComponent<Engine::Text>()
+                  ->GetText()
+                  .rfind("3.", 0),
+              0u);
+}
+
 // A double tap on Start makes one scene change, into the battle of the next stage with its first
 // wave; the second tap does nothing at all.
 TEST_F(LobbyCombatPopupTest, ADoubleTapOnStartStartsOneBattleOfTheNextStage) {

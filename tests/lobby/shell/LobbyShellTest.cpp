@@ -13,6 +13,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
 #include "lobby/shell/templates/LobbyLayout.h"
+#include "lobby/tutorial/TutorialFocusItem.h"
+#include "lobby/tutorial/TutorialFocusKeys.h"
 #include "tests/lobby/shell/ShellFixture.h"
 
 namespace {
@@ -338,6 +340,45 @@ TEST_F(LobbyShellTest, TheSetUpRaisesTheCombatButtonsTutorialCallback) {
     lobby->OnEnter(std::any());
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Menu()->curIdx, 2);
+}
+
+// The lessons point at the shop's and the deck's menu buttons and wait on their opening.
+TEST_F(LobbyShellTest, TheLessonsFindTheMenuButtonsAndHearThemOpen) {
+    OpenLobby();
+    ASSERT_FALSE(HasFatalFailure());
+    AfterTweens();
+    namespace Keys = Quillmoor::System::TutorialFocusKeys;
+    struct Case {
+        std::string_view key;
+        LobbyMenuType type;
+    };
+    for (const Case& c : {Case{Keys::LOBBY_MENU_SHOP, LobbyMenuType::Shop},
+                          Case{Keys::LOBBY_MENU_SKILL, LobbyMenuType::Skill}}) {
+        auto* item = Quillmoor::System::TutorialFocusItem::Find(c.key);
+        ASSERT_NE(item, nullptr) << c.key;
+        EXPECT_EQ(item->UIElement(), RectOf(Button(c.type)));
+        ASSERT_EQ(item->Condition(), Button(c.type));
+        int heard = 0;
+        auto connection = item->Condition()->OnTutorialCompleteCallback().Connect([&] { ++heard; });
+        TapMenu(c.type);
+        EXPECT_EQ(heard, 1) << c.key;
+        EXPECT_EQ(Menu()->curIdx, static_cast<int>(c.type));
+        AfterTweens();
+    }
+}
+
+// While a growth popup's equip hands the player to the deck page's selector, the menu bar is
+// hidden and takes no taps.
+TEST_F(LobbyShellTest, AHiddenMenuBarTakesNoTaps) {
+    OpenLobby();
+    ASSERT_FALSE(HasFatalFailure());
+    AfterTweens();
+    lobby->SetActiveMenuSelector(false);
+    TapMenu(LobbyMenuType::Shop);
+    EXPECT_EQ(Menu()->curIdx, 2);
+    lobby->SetActiveMenuSelector(true);
+    TapMenu(LobbyMenuType::Shop);
+    EXPECT_EQ(Menu()->curIdx, 0);
 }
 
 }  // namespace
