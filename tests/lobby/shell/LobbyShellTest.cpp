@@ -306,6 +306,23 @@ TEST_F(LobbyShellTest, BeforeTheClearTheEntryStartsTheLobbyLessonWithScrollingOf
     Tutorial()->OnTutorialComplete.Raise();
     EXPECT_TRUE(shop->Enabled());
     EXPECT_TRUE(deck->Enabled());
+
+    // A lobby that is gone is not called at the clear; the next one is served.
+    const std::size_t listeners = Tutorial()->OnTutorialComplete.Count();
+    Engine::Destroy(lobby->gameObject());
+    Frames(1);
+    EXPECT_EQ(Tutorial()->OnTutorialComplete.Count(), listeners - 1);
+    Tutorial()->OnTutorialComplete.Raise();
+    Tutorial()->DestroyTutorialPopup();
+    Frames(2);
+    PlaceLobby();
+    ASSERT_FALSE(HasFatalFailure());
+    Frames(5);
+    Engine::ScrollRect* next =
+        Menu()->Popup(LobbyMenuType::Shop)->gameObject()->GetComponent<Engine::ScrollRect>();
+    EXPECT_FALSE(next->Enabled());
+    Tutorial()->OnTutorialComplete.Raise();
+    EXPECT_TRUE(next->Enabled());
 }
 
 TEST_F(LobbyShellTest, AfterTheClearTheEntryLeavesScrollingOnAndStartsNoLesson) {
