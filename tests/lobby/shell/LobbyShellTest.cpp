@@ -10,6 +10,9 @@
 #include "core/sound/SoundType.h"
 #include "core/system/GameFlowManager.h"
 #include "core/system/LobbyState.h"
+#include "core/util/CameraUtil.h"
+#include "engine/camera/Camera.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
 #include "lobby/shell/templates/LobbyLayout.h"
@@ -396,6 +399,33 @@ TEST_F(LobbyShellTest, AHiddenMenuBarTakesNoTaps) {
     lobby->SetActiveMenuSelector(true);
     TapMenu(LobbyMenuType::Shop);
     EXPECT_EQ(Menu()->curIdx, 0);
+}
+
+// Every press shows the touch effect where the finger is, over any control.
+TEST_F(LobbyShellTest, EveryPressShowsTheTouchEffectUnderTheFinger) {
+    OpenLobby(true, 4, true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    camera->SetMainCamera(true);
+    camera->SetOrthographicSize(8.0f);
+    Quillmoor::Common::CameraUtil::Clear();
+    AfterTweens();
+    for (Engine::Vector2 point :
+         {Engine::Vector2{540.0f, 960.0f}, Layout::MenuButtonTap(LobbyMenuType::Hero)}) {
+        TapAt(point, 2);
+        const Engine::Vector3 world = Quillmoor::Common::CameraUtil::ScreenToWorldPoint(point);
+        int shown = 0;
+        for (Engine::ParticleSystem* fx :
+             Engine::Object::FindObjectsOfType<Engine::ParticleSystem>()) {
+            const Engine::Vector3 at = fx->transform()->Position();
+            if (fx->IsPlaying() &&
+                fx->gameObject()->Name().find(Quillmoor::Lobby::LobbyManager::TOUCH_EFFECT_KEY) !=
+                    std::string::npos &&
+                std::abs(at.x - world.x) < 0.01f && std::abs(at.y - world.y) < 0.01f)
+                ++shown;
+        }
+        EXPECT_EQ(shown, 1) << "at (" << point.x << ", " << point.y << ")";
+    }
 }
 
 }  // namespace
