@@ -179,9 +179,8 @@ void BM_Callback_GeneratedStub(benchmark::State& state) {
         context.AddMetadata("authorization", JWT);
         Integration::MultiChannelLookUpLoginResponse response;
         loopback.stub->async()->MultiChannelLookUpLogin(
-            &context, &request, &response, [&](grpc::Status status) {
-                completion.Finish(status.ok() && Granted(response));
-            });
+            &context, &request, &response,
+            [&](grpc::Status status) { completion.Finish(status.ok() && Granted(response)); });
         if (!completion.Wait()) {
             state.SkipWithError("call failed");
             break;

@@ -99,7 +99,7 @@ RpcResult<Response> BlockingUnaryCall(grpc::GenericStub* stub,
                                       std::shared_ptr<grpc::ChannelInterface> channel,
                                       const char* path, const google::protobuf::Message& request,
                                       const CallOptions& options) {
-    return StartUnaryCall<Response>(stub, std::move(channel), path, request, options).Wait();
+    return StartUnaryCall<Response>(stub, std::move(channel), path, request, options).WaitAndTake();
 }
 
 }  // namespace Integration::detail
