@@ -69,13 +69,6 @@ public:
             return *_result;
         }
 
-        /// Wait(), moving the result out instead of copying it.
-        RpcResult<T> WaitAndTake() {
-            std::unique_lock lock(_mutex);
-            _done.wait(lock, [this] { return _result.has_value(); });
-            return std::move(*_result);
-        }
-
     private:
         friend class PendingCall;
 
@@ -145,10 +138,6 @@ public:
     /// Blocks the calling thread until the call has ended. The result never needs the main
     /// thread, so waiting there cannot deadlock.
     RpcResult<T> Wait() const { return _state->Wait(); }
-
-    /// Wait() for the call's only holder (the blocking client forms), moving the answer out
-    /// rather than copying it; nothing may wait for or await this call afterwards.
-    RpcResult<T> WaitAndTake() && { return _state->WaitAndTake(); }
 
     /// One coroutine's wait. Any number of coroutines may await the same call; each receives
     /// its own copy of the result.
