@@ -133,8 +133,9 @@ inline std::string_view KeyOf(const msgpack::object& key) {
 
 template <typename Packer>
 void PackKey(Packer& packer, std::string_view key) {
-    packer.pack_str(static_cast<std::uint32_t>(key.size()));
-    packer.pack_str_body(key.data(), static_cast<std::uint32_t>(key.size()));
+    const auto size = static_cast<std::uint32_t>(key.size());
+    packer.pack_str(size);
+    packer.pack_str_body(key.data(), size);
 }
 
 inline void StoreBigEndian(char* to, std::uint64_t value, int bytes) {
@@ -203,9 +204,11 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 template <typename Packer>
 void PackText(Packer& packer, const std::string& text) {
     // The size check of msgpack's own string adaptor.
-    if (text.size() > std::numeric_limits<std::uint32_t>::max())
+    const std::size_t size = text.size();
+    if (size > std::numeric_limits<std::uint32_t>::max())
         throw msgpack::container_size_overflow("string size overflow");
-    PackKey(packer, text);
+    packer.pack_str(static_cast<std::uint32_t>(size));
+    packer.pack_str_body(text.data(), static_cast<std::uint32_t>(size));
 }
 
 /// Packs a member as msgpack's adaptors would, byte for byte, but with texts, absent values
