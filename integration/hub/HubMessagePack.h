@@ -33,6 +33,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <msgpack.hpp>
 
@@ -132,8 +133,9 @@ inline std::string_view KeyOf(const msgpack::object& key) {
 
 template <typename Packer>
 void PackKey(Packer& packer, std::string_view key) {
-    packer.pack_str(static_cast<std::uint32_t>(key.size()));
-    packer.pack_str_body(key.data(), static_cast<std::uint32_t>(key.size()));
+    const auto size = static_cast<std::uint32_t>(key.size());
+    packer.pack_str(size);
+    packer.pack_str_body(key.data(), size);
 }
 
 inline void StoreBigEndian(char* to, std::uint64_t value, int bytes) {
@@ -158,6 +160,109 @@ template <typename T>
 struct IsOptional : std::false_type {};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+
+/// A date as the timestamp extension, in its shortest form.
+template <typename Packer>
+void PackDate(Packer& packer, const DateTime& v) {
+    char body[12];
+    if (v.Nanoseconds == 0 && v.Seconds >= 0 &&
+        v.Seconds <= std::numeric_limits<std::uint32_t>::max()) {
+        StoreBigEndian(body, static_cast<std::uint64_t>(v.Seconds), 4);
+        packer.pack_ext(4, -1);
+        packer.pack_ext_body(body, 4);
+    } else if (v.Seconds >= 0 && (static_cast<std::uint64_t>(v.Seconds) >> 34) == 0) {
+        StoreBigEndian(body,
+                       (static_cast<std::uint64_t>(v.Nanoseconds) << 34) |
+                           static_cast<std::uint64_t>(v.Seconds),
+                       8);
+        packer.pack_ext(8, -1);
+        packer.pack_ext_body(body, 8);
+    } else {
+        StoreBigEndian(body, v.Nanoseconds, 4);
+        StoreBigEndian(body + 4, static_cast<std::uint64_t>(v.Seconds), 8);
+        packer.pack_ext(12, -1);
+        packer.pack_ext_body(body, 12);
+    }
+}
+
+/// An enumeration value as its name, or as its number in text when it has none (as the
+/// gateway does).
+template <typename Packer, HubEnum E>
+void PackEnum(Packer& packer, E value) {
+    const std::string_view name = EnumName(value);
+    if (name.empty())
+        PackKey(packer, std::to_string(static_cast<long long>(value)));
+    else
+        PackKey(packer, name);
+}
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <typename Packer>
+void PackText(Packer& packer, const std::string& text) {
+    // The size check of msgpack's own string adaptor.
+    const std::size_t size = text.size();
+    if (size > std::numeric_limits<std::uint32_t>::max())
+        throw msgpack::container_size_overflow("string size overflow");
+    packer.pack_str(static_cast<std::uint32_t>(size));
+    packer.pack_str_body(text.data(), static_cast<std::uint32_t>(size));
+}
+
+/// Packs a member as msgpack's adaptors would, byte for byte, but with texts, absent values
+/// and lists of records written here: a record holds mostly those, and each adaptor hop costs
+/// a call chain per member.
+template <typename Packer, HubRecord T>
+void PackRecord(Packer& packer, const T& record);
+
+template <typename Packer, typename M>
+void PackMember(Packer& packer, const M& member) {
+    if constexpr (std::is_same_v<M, std::string>) {
+        PackText(packer, member);
+    } else if constexpr (std::is_same_v<M, DateTime>) {
+        PackDate(packer, member);
+    } else if constexpr (HubEnum<M>) {
+        PackEnum(packer, member);
+    } else if constexpr (HubRecord<M>) {
+        PackRecord(packer, member);
+    } else if constexpr (IsOptional<M>::value) {
+        if (member)
+            PackMember(packer, *member);
+        else
+            packer.pack_nil();
+    } else if constexpr (IsVector<M>::value) {
+        using Element = typename M::value_type;
+        if constexpr (HubRecord<Element> || std::is_same_v<Element, std::string>) {
+            if (member.size() > std::numeric_limits<std::uint32_t>::max())
+                throw msgpack::container_size_overflow("array size overflow");
+            packer.pack_array(static_cast<std::uint32_t>(member.size()));
+            for (const Element& element : member)
+                PackMember(packer, element);
+        } else {
+            packer.pack(member);  // e.g. bytes, which msgpack writes as bin
+        }
+    } else {
+        packer.pack(member);
+    }
+}
+
+template <typename Packer, typename T, typename Fields, std::size_t... I>
+void PackFields(Packer& packer, const T& record, const Fields& fields, std::index_sequence<I...>) {
+    ((PackKey(packer, std::get<I>(fields).Key),
+      PackMember(packer, record.*(std::get<I>(fields).Pointer))),
+     ...);
+}
+
+/// A record as the map of its members in declaration order.
+template <typename Packer, HubRecord T>
+void PackRecord(Packer& packer, const T& record) {
+    static constexpr auto fields = T::Fields();
+    constexpr std::size_t count = std::tuple_size_v<decltype(fields)>;
+    packer.pack_map(static_cast<std::uint32_t>(count));
+    PackFields(packer, record, fields, std::make_index_sequence<count>());
+}
 
 /// Reads a member unless the value is nil (nil leaves the default). An optional member is
 /// read in place: msgpack's own optional adaptor would copy the whole value once more.
@@ -204,15 +309,7 @@ MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
     struct pack<T, std::enable_if_t<Integration::Hub::HubRecord<T>>> {
         template <typename Stream>
         msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& packer, const T& v) const {
-            constexpr auto fields = T::Fields();
-            packer.pack_map(static_cast<std::uint32_t>(std::tuple_size_v<decltype(fields)>));
-            std::apply(
-                [&](const auto&... field) {
-                    ((Integration::Hub::detail::PackKey(packer, field.Key),
-                      packer.pack(v.*(field.Pointer))),
-                     ...);
-                },
-                fields);
+            Integration::Hub::detail::PackRecord(packer, v);
             return packer;
         }
     };
@@ -245,14 +342,7 @@ MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
     struct pack<E, std::enable_if_t<Integration::Hub::HubEnum<E>>> {
         template <typename Stream>
         msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& packer, E value) const {
-            std::string_view name = Integration::Hub::EnumName(value);
-            std::string number;
-            if (name.empty()) {
-                // A value without a name goes out as its number in text, as the gateway does.
-                number = std::to_string(static_cast<long long>(value));
-                name = number;
-            }
-            Integration::Hub::detail::PackKey(packer, name);
+            Integration::Hub::detail::PackEnum(packer, value);
             return packer;
         }
     };
@@ -290,26 +380,7 @@ MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
         template <typename Stream>
         msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& packer,
                                             const Integration::Hub::DateTime& v) const {
-            using Integration::Hub::detail::StoreBigEndian;
-            char body[12];
-            if (v.Nanoseconds == 0 && v.Seconds >= 0 &&
-                v.Seconds <= std::numeric_limits<std::uint32_t>::max()) {
-                StoreBigEndian(body, static_cast<std::uint64_t>(v.Seconds), 4);
-                packer.pack_ext(4, -1);
-                packer.pack_ext_body(body, 4);
-            } else if (v.Seconds >= 0 && (static_cast<std::uint64_t>(v.Seconds) >> 34) == 0) {
-                StoreBigEndian(body,
-                               (static_cast<std::uint64_t>(v.Nanoseconds) << 34) |
-                                   static_cast<std::uint64_t>(v.Seconds),
-                               8);
-                packer.pack_ext(8, -1);
-                packer.pack_ext_body(body, 8);
-            } else {
-                StoreBigEndian(body, v.Nanoseconds, 4);
-                StoreBigEndian(body + 4, static_cast<std::uint64_t>(v.Seconds), 8);
-                packer.pack_ext(12, -1);
-                packer.pack_ext_body(body, 12);
-            }
+            Integration::Hub::detail::PackDate(packer, v);
             return packer;
         }
     };

@@ -34,8 +34,11 @@ grpc::Status AddMetadata(const Metadata& headers, grpc::ClientContext& context) 
                                 "metadata key \"" + entry.Key + "\" cannot be sent");
         }
         if (!EndsWith(key, "-bin")) {
-            for (unsigned char c : entry.Value) {
-                if (c < 0x20 || c > 0x7E) {
+            // Over the bytes themselves: a token is hundreds of bytes, checked on every call.
+            const unsigned char* byte = reinterpret_cast<const unsigned char*>(entry.Value.data());
+            const unsigned char* const end = byte + entry.Value.size();
+            for (; byte != end; ++byte) {
+                if (*byte < 0x20 || *byte > 0x7E) {
                     return grpc::Status(
                         grpc::StatusCode::INVALID_ARGUMENT,
                         "metadata value of \"" + key + "\" holds a byte that cannot be sent");

@@ -1,7 +1,8 @@
 // How every client method makes its unary call. The request is written straight into the
 // transport's buffer, the call runs through the channel's generic stub, and the answer is read
 // from the received buffer by the client itself, so an answer that cannot be read is a failure
-// (INTERNAL) and never an empty success. The blocking forms start the same call and wait for it.
+// (INTERNAL) and never an empty success. The blocking forms make the same call and wait for it
+// on the calling thread.
 #pragma once
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include <grpcpp/client_context.h>
+#include <grpcpp/completion_queue.h>
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/impl/codegen/proto_utils.h>
 #include <grpcpp/support/byte_buffer.h>
@@ -94,12 +96,50 @@ PendingCall<Response> StartUnaryCall(grpc::GenericStub* stub,
     return pending;
 }
 
+/// The call of StartUnaryCall, waited for on the calling thread: it polls its own completion
+/// queue, as a generated stub's blocking call does, so no other thread has to wake it.
 template <typename Response>
 RpcResult<Response> BlockingUnaryCall(grpc::GenericStub* stub,
                                       std::shared_ptr<grpc::ChannelInterface> channel,
                                       const char* path, const google::protobuf::Message& request,
                                       const CallOptions& options) {
-    return StartUnaryCall<Response>(stub, std::move(channel), path, request, options).Wait();
+    if (stub == nullptr)
+        return NoChannelStatus();
+    grpc::ClientContext context;
+    grpc::ByteBuffer requestBuffer;
+    grpc::Status ready = PrepareContext(options, context);
+    if (ready.ok())
+        ready = WriteRequest(request, requestBuffer);
+    if (!ready.ok())
+        return ready;
+    grpc::ByteBuffer responseBuffer;
+    grpc::Status status;
+    {
+        grpc::CompletionQueue queue;
+        // A token that has already fired cancels the call before it starts.
+        CancellationToken::Registration cancel =
+            options.CancellationToken.Register([&context] { context.TryCancel(); });
+        auto call = stub->PrepareUnaryCall(&context, path, requestBuffer, &queue);
+        call->StartCall();
+        call->Finish(&responseBuffer, &status, &queue);
+        void* tag = nullptr;
+        bool ok = false;
+        while (queue.Next(&tag, &ok) && tag != &queue) {
+        }
+        // No canceller may reach the context once the call has ended.
+        cancel.Dispose();
+        queue.Shutdown();
+        while (queue.Next(&tag, &ok)) {
+        }
+    }
+    (void)channel;  // the client holds it for as long as the call runs on this thread
+    if (!status.ok())
+        return status;
+    Response response;
+    grpc::Status read = ReadResponse(responseBuffer, response);
+    if (!read.ok())
+        return read;
+    return response;
 }
 
 }  // namespace Integration::detail

@@ -310,7 +310,12 @@ public:
 };
 
 TEST_F(TamselIntegrationManagerTest, TheSampleStartUpSetsTheServicesUpAndLogsTheLogin) {
-    ASSERT_TRUE(TamselFramework::BuildSetting::RegisterWatermarkTemplate(Engine::Assets::Main()));
+    // The catalogue is the process's; an earlier test may have registered the template.
+    if (!Engine::Assets::Main().IsValidKey(
+            TamselFramework::BuildSetting::Watermark::TEMPLATE_NAME)) {
+        ASSERT_TRUE(
+            TamselFramework::BuildSetting::RegisterWatermarkTemplate(Engine::Assets::Main()));
+    }
     _login.Script("MultiChannelLookUpLogin", {LoginAnswer(ResultCode::Success, "hub.test:1")});
     Engine::Log::Capture log;
     SampleScene* scene = Engine::GameObject::Create("SampleScene")->AddComponent<SampleScene>();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,23 +71,33 @@ protected:
         Engine::MainThreadQueue::Main().Clear();
     }
 
-    void Record(const std::string& what) {
-        seen.push_back(what);
-        if (std::this_thread::get_id() != mainThread)
-            offMain.push_back(what);
-    }
+    /// What the callbacks saw. The hub client is the process's and keeps every Connect's
+    /// callbacks, so they hold this record, never the fixture, which a later test outlives.
+    struct Sightings {
+        std::thread::id mainThread = std::this_thread::get_id();
+        Seen seen;
+        Seen offMain;
+
+        void Add(const std::string& what) {
+            seen.push_back(what);
+            if (std::this_thread::get_id() != mainThread)
+                offMain.push_back(what);
+        }
+    };
+
+    void Record(const std::string& what) { record->Add(what); }
     RealTimeNetworkHandler::Action Recorder(std::string what) {
-        return [this, what] { Record(what); };
+        return [held = record, what] { held->Add(what); };
     }
     bool Saw(const std::string& what) const {
         return std::find(seen.begin(), seen.end(), what) != seen.end();
     }
 
     Engine::Loop loop;
-    const std::thread::id mainThread = std::this_thread::get_id();
     QuillmoorTest::FakeIntegrationServer loginServer;
-    Seen seen;
-    Seen offMain;
+    std::shared_ptr<Sightings> record = std::make_shared<Sightings>();
+    Seen& seen = record->seen;
+    Seen& offMain = record->offMain;
 };
 
 TEST_F(ConnectorHubEndToEndTest, ALoginLeadsToAJoinWithItsTokenAndTheHubsStatesReachTheUpdaters) {
@@ -115,7 +126,7 @@ TEST_F(ConnectorHubEndToEndTest, ALoginLeadsToAJoinWithItsTokenAndTheHubsStatesR
     EXPECT_EQ(hub.Uri(), "https://" + peer.Address() + "/hubs/game");
 
     hub.Connect(Recorder("started"), Recorder("start-fail"), {}, {}, {},
-                [this](const JoinResponse&) { Record("joined"); });
+                [held = record](const JoinResponse&) { held->Add("joined"); });
     ASSERT_TRUE(TickUntil(loop, [&] { return Saw("N:Line") && Saw("started"); }))
         << ::testing::PrintToString(seen);
     ASSERT_EQ(peer.JoinRequests().size(), 1u);

@@ -127,6 +127,78 @@ TEST(HubRecords, EnumerationsTravelByName) {
     EXPECT_EQ(EncodeValue(refused), golden);
 }
 
+TEST(HubRecords, NestedMembersAreWrittenAsEachOfTheirTypesIsAlone) {
+    // Inside a record, texts, dates, enumerations, absent values and lists of records are
+    // written by the record itself; the bytes must be those of each value packed on its own.
+    GameData data;
+    data.ServerUtcTime = DateTime::FromUnixSeconds(1, 1);
+    data.Notices.emplace(2);
+    data.Notices->at(0).NoticeCode = "Line";
+    data.Notices->at(1).Description = "점검";
+    SeasonRanking& season = data.SeasonRanking.emplace();
+    season.SeasonRankingState = static_cast<SeasonRankingStates>(9);  // a value without a name
+    season.SeasonRankingLeagues->emplace_back().SeasonRankingLeagueState =
+        SeasonRankingLeagueStates::End;
+    data.GameContentBlockStates.emplace();
+
+    msgpack::sbuffer buffer;
+    Packer p(buffer);
+    const auto date = [&](Packer&, const DateTime& d) {
+        const std::string alone = EncodeValue(d);  // the forms the date test pins down
+        buffer.write(alone.data(), alone.size());
+    };
+    {
+        p.pack_map(5);
+        Key(p, "ServerUtcTime");
+        date(p, data.ServerUtcTime);
+        Key(p, "Notices");
+        p.pack_array(2);
+        for (const Notice& n : *data.Notices) {
+            p.pack_map(3);
+            Key(p, "NoticeCode");
+            p.pack(n.NoticeCode);
+            Key(p, "Description");
+            p.pack(n.Description);
+            Key(p, "Active");
+            p.pack(false);
+        }
+        Key(p, "EventStatus");
+        p.pack_nil();
+        Key(p, "SeasonRanking");
+        p.pack_map(8);
+        Key(p, "Id");
+        p.pack(0);
+        Key(p, "SeasonName");
+        p.pack(std::string());
+        Key(p, "SeasonRankingState");
+        p.pack("9");
+        Key(p, "SeasonRankingLeagues");
+        p.pack_array(1);
+        p.pack_map(5);
+        Key(p, "Id");
+        p.pack(0);
+        Key(p, "SeasonRankingLeagueState");
+        p.pack("End");
+        Key(p, "LeagueNumber");
+        p.pack(0);
+        Key(p, "StartDateTime");
+        date(p, DateTime{});
+        Key(p, "EndDateTime");
+        date(p, DateTime{});
+        Key(p, "StartDateTime");
+        date(p, DateTime{});
+        Key(p, "EndDateTime");
+        date(p, DateTime{});
+        Key(p, "LeagueSettleSecond");
+        p.pack(std::int64_t{0});
+        Key(p, "AfterShopSecond");
+        p.pack(std::int64_t{0});
+        Key(p, "GameContentBlockStates");
+        p.pack_array(0);
+    }
+    EXPECT_EQ(EncodeValue(data), std::string(buffer.data(), buffer.size()));
+}
+
 TEST(HubRecords, ReadsAnEnumerationAsNameNumberOrNumericText) {
     struct Case {
         const char* name;
