@@ -119,9 +119,6 @@ std::string NewPlayerBattleLessons(const AppTest::BattlePoints& battle) {
 // and arrives in the lobby at its first lesson; each cleared group was reported, and nothing
 // but the new player's file was written (progress is saved with the clear).
 TEST(TutorialLessons, ANewPlayerPlaysTheBattleLessonsIntoTheLobbysFirstLesson) {
-    GTEST_SKIP() << "the battle lessons play through to \"LobbyScene entered\"; waits for the "
-                    "lobby shell (\"LobbyScene\" placing UI/LobbyManager, whose entry starts "
-                    "SetLobbyTutorial) for the first lobby lesson";
     const auto points = AppTest::MeasureBattlePoints();
     ASSERT_TRUE(points) << points.Error();
     EngineTest::TempFolder dataDir;

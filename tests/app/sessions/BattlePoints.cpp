@@ -17,9 +17,9 @@
 #include "battle/ui/InGameTopUI.h"
 #include "battle/unit/CharacterBase.h"
 #include "core/scene/SceneManager.h"
+#include "core/system/GameFlowManager.h"
 #include "core/system/ManagerHub.h"
 #include "core/system/StartUp.h"
-#include "core/system/GameFlowManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Loop.h"
@@ -55,10 +55,11 @@ bool TickUntil(Engine::Loop& loop, const std::function<bool()>& done, int limit)
 
 /// The centre of a control on the screen, checked to be where a touch reaches the control
 /// (or one of its children) first.
-Engine::Result<Engine::Vector2> TapPoint(const Engine::GameObject* control, const std::string& what) {
+Engine::Result<Engine::Vector2> TapPoint(const Engine::GameObject* control,
+                                         const std::string& what) {
     using Point = Engine::Result<Engine::Vector2>;
-    const auto* rect =
-        control != nullptr ? dynamic_cast<const Engine::RectTransform*>(control->transform())
+    const auto* rect = control != nullptr
+                           ? dynamic_cast<const Engine::RectTransform*>(control->transform())
                            : nullptr;
     if (rect == nullptr)
         return Point::Fail(what + ": no such control on the screen");
@@ -104,7 +105,8 @@ Popup* Show(Engine::Loop& loop, std::any data) {
     if (ui == nullptr)
         return nullptr;
     auto shown = ui->ShowUIAsync<Popup>(std::move(data));
-    TickUntil(loop, [&] { return shown.IsDone(); }, 60);
+    TickUntil(
+        loop, [&] { return shown.IsDone(); }, 60);
     return shown.IsDone() && !shown.IsFaulted() ? shown.GetResult() : nullptr;
 }
 
@@ -159,8 +161,8 @@ Result Measure(Engine::Loop& loop) {
     };
     const InGameStarter* screen = InGameStarter::Instance();
     const float fieldBottom = edge(screen->BottomUI(), 1);
-    const float fieldTop = screen->TopUI() != nullptr ? edge(screen->TopUI(), 0)
-                                                       : Engine::Camera::ScreenSize().y;
+    const float fieldTop =
+        screen->TopUI() != nullptr ? edge(screen->TopUI(), 0) : Engine::Camera::ScreenSize().y;
     Quillmoor::System::GameFlowManager::Instance()->SetupDefaultUpdateSpeed();
     const auto inView = [&] {
         const auto enemies = TeamMiddle(CharacterTeam::Enemy);
@@ -178,20 +180,23 @@ Result Measure(Engine::Loop& loop) {
     // once its exit has come up.
     auto* setting = Show<Quillmoor::InGame::InGameSettingPopup>(loop, {});
     loop.Tick();
-    const auto giveUp = TapPoint(
-        setting != nullptr ? setting->gameObject()->FindChild("Panel/BTN_Home") : nullptr,
-        "the settings popup's give-up button");
+    const auto giveUp =
+        TapPoint(setting != nullptr ? setting->gameObject()->FindChild("Panel/BTN_Home") : nullptr,
+                 "the settings popup's give-up button");
     if (!giveUp)
         return Result::Fail(giveUp.Error());
     points.giveUp = *giveUp;
     if (setting == nullptr)
         return Result::Fail("the settings popup cannot be shown");
     Quillmoor::System::ManagerHub::UI()->HideUI(setting);
-    TickUntil(loop, [&] { return !setting->gameObject()->ActiveInHierarchy(); }, 120);
+    TickUntil(
+        loop, [&] { return !setting->gameObject()->ActiveInHierarchy(); }, 120);
 
     auto* end = Show<Quillmoor::InGame::InGameEndPopup>(loop, std::any(false));
-    Engine::GameObject* exit = end != nullptr ? end->gameObject()->FindChild("Panel/BTN_Exit") : nullptr;
-    TickUntil(loop, [&] { return exit != nullptr && exit->ActiveInHierarchy(); }, 600);
+    Engine::GameObject* exit =
+        end != nullptr ? end->gameObject()->FindChild("Panel/BTN_Exit") : nullptr;
+    TickUntil(
+        loop, [&] { return exit != nullptr && exit->ActiveInHierarchy(); }, 600);
     loop.Tick();
     const auto endExit = TapPoint(exit, "the end popup's exit");
     if (!endExit)
