@@ -1,12 +1,12 @@
-// The battle's tap points, measured on the real battle screen: the game is booted in this
+// The new player's session points, measured in the real game: the game is booted in this
 // process as the executable boots it, for a new player, so its first scene is the tutorial
 // battle; the points are read from the screen's own controls once the battle is set up, and
 // each control point is checked to be what a touch there reaches. A session script built from
 // them follows the battle's layout wherever its templates put the controls.
 //
-//   auto points = AppTest::MeasureBattlePoints();
+//   auto points = AppTest::MeasureNewPlayerPoints();
 //   ASSERT_TRUE(points) << points.Error();
-//   script.Drag(points->slot0, points->field, 0.6);
+//   script.Drag(points->battle.slot0, points->battle.field, 0.6);
 //
 // All points are virtual-screen pixels from the bottom-left corner, as `--script` takes them.
 // Call it at most once per process and before anything else boots the game.
@@ -28,7 +28,14 @@ struct BattlePoints {
     Engine::Vector2 settings, giveUp, endExit;
 };
 
+struct NewPlayerPoints {
+    BattlePoints battle;
+    /// Where the lesson's card (TutorialFocusKeys::TUTORIAL_CARD_ID) stands in the deck page's
+    /// list of owned cards once the lobby lesson's draw is granted to the new player's cards.
+    int lessonCardPosition = -1;
+};
+
 /// Boots the game in this process (a fresh player folder), measures, and shuts the game down.
-Engine::Result<BattlePoints> MeasureBattlePoints();
+Engine::Result<NewPlayerPoints> MeasureNewPlayerPoints();
 
 }  // namespace AppTest
