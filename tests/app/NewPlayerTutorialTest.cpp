@@ -37,21 +37,22 @@ TEST(NewPlayerTutorial, ANewPlayerPlaysEveryLessonToTheClearWhichSavesTheNewCard
     const std::filesystem::path scriptFile = dataDir / "whole_tutorial.script";
     std::ofstream(scriptFile) << script;
     const int frames = static_cast<int>(session.Time() * 60.0) + 60;
-    AppTest::Process game({"--headless", "--frames", std::to_string(frames), "--verbose",
-                           "--seed", "7", "--script", scriptFile.string(), "--data-dir",
+    AppTest::Process game({"--headless", "--frames", std::to_string(frames), "--verbose", "--seed",
+                           "7", "--script", scriptFile.string(), "--data-dir",
                            dataDir.Path().string()});
     ASSERT_TRUE(game.Wait(std::chrono::seconds(180)));
     EXPECT_EQ(game.exitCode, 0) << game.stderrText;
     const std::string& log = game.stderrText;
     std::size_t at = 0;
-    for (const char* line : {"[ AdjustManager ] event sent: tutorial_3_clear", "LobbyScene entered",
-                             "[ Tutorial ] group 4 row 10 Dialog",
-                             "[ Tutorial ] group 4 row 11 Focusing Tutorial_Lobby_Menu_Shop",
-                             "[ Tutorial ] group 4 row 13 Focusing Tutorial_Lobby_GachaResult",
-                             "[ Tutorial ] group 4 row 15 Focusing Tutorial_Lobby_SkillGrowthSlot",
-                             "[ Tutorial ] group 4 row 17 Focusing Tutorial_Lobby_DeckSlot_0",
-                             "[ Tutorial ] group 4 row 18 Dialog",
-                             "[ AdjustManager ] event sent: tutorial_4_clear", "[ Tutorial Clear ]"}) {
+    for (const char* line :
+         {"[ AdjustManager ] event sent: tutorial_3_clear", "LobbyScene entered",
+          "[ Tutorial ] group 4 row 10 Dialog",
+          "[ Tutorial ] group 4 row 11 Focusing Tutorial_Lobby_Menu_Shop",
+          "[ Tutorial ] group 4 row 13 Focusing Tutorial_Lobby_GachaResult",
+          "[ Tutorial ] group 4 row 15 Focusing Tutorial_Lobby_SkillGrowthSlot",
+          "[ Tutorial ] group 4 row 17 Focusing Tutorial_Lobby_DeckSlot_0",
+          "[ Tutorial ] group 4 row 18 Dialog", "[ AdjustManager ] event sent: tutorial_4_clear",
+          "[ Tutorial Clear ]"}) {
         const std::size_t found = log.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
         at = found;

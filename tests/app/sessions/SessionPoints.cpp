@@ -214,33 +214,32 @@ Result Measure(Engine::Loop& loop) {
     Quillmoor::System::SaveManager* save = Quillmoor::System::ManagerHub::Save();
     for (std::int32_t row : Quillmoor::Lobby::PackageController::TUTORIAL_DRAW_ROW_IDS)
         save->AddGachaItem(Tamsel::DataControl::GetData<Tamsel::Zqv::GachaData>::Find(row));
-    int owned = 0;
-    for (const auto& [id, growth] : save->GetAllGrowthData()) {
-        if (id == Quillmoor::System::TutorialFocusKeys::TUTORIAL_CARD_ID) {
-            if (growth == nullptr || growth->Level <= 0)
-                return Result::Fail("the lesson's draw does not give the lesson's card");
-            measured.lessonCardPosition = owned;
-            break;
-        }
-        owned += growth != nullptr && growth->Level > 0;
-    }
+    for (const auto& [id, growth] : save->GetAllGrowthData())
+        if (growth != nullptr && growth->Level > 0)
+            measured.ownedAfterLesson.push_back({id, growth->Level, growth->Piece});
+    measured.lessonCardPosition =
+        measured.OwnedPosition(Quillmoor::System::TutorialFocusKeys::TUTORIAL_CARD_ID);
     if (measured.lessonCardPosition < 0)
-        return Result::Fail("the lesson's card is not among the player's cards");
+        return Result::Fail("the lesson's draw does not give the player the lesson's card");
     return measured;
 }
 
 }  // namespace
 
 Engine::Result<NewPlayerPoints> MeasureNewPlayerPoints() {
-    EngineTest::TempFolder dataDir;
-    Engine::PersistentData::SetDataDir(dataDir.Path());
-    Engine::Loop loop;
-    Engine::NullPresenter presenter;
-    presenter.Attach(loop);
-    Result measured = Measure(loop);
-    loop.Shutdown();
-    Engine::PersistentData::SetDataDir(std::nullopt);
-    Engine::PlayerPrefs::Reset();
+    // The manager hub takes its managers once per process: the first call measures.
+    static const Result measured = [] {
+        EngineTest::TempFolder dataDir;
+        Engine::PersistentData::SetDataDir(dataDir.Path());
+        Engine::Loop loop;
+        Engine::NullPresenter presenter;
+        presenter.Attach(loop);
+        Result result = Measure(loop);
+        loop.Shutdown();
+        Engine::PersistentData::SetDataDir(std::nullopt);
+        Engine::PlayerPrefs::Reset();
+        return result;
+    }();
     return measured;
 }
 

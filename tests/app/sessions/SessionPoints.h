@@ -9,8 +9,13 @@
 //   script.Drag(points->battle.slot0, points->battle.field, 0.6);
 //
 // All points are virtual-screen pixels from the bottom-left corner, as `--script` takes them.
-// Call it at most once per process and before anything else boots the game.
+// The game boots once per process: the first call measures, later ones get its result, and a
+// process whose game was booted before by something else gets the boot's error.
 #pragma once
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "engine/Result.h"
 #include "engine/Vector2.h"
 
@@ -33,9 +38,25 @@ struct NewPlayerPoints {
     /// Where the lesson's card (TutorialFocusKeys::TUTORIAL_CARD_ID) stands in the deck page's
     /// list of owned cards once the lobby lesson's draw is granted to the new player's cards.
     int lessonCardPosition = -1;
+    /// The deck page's owned cards in its order once that draw is granted.
+    struct OwnedCard {
+        std::int32_t id = 0;
+        int level = 0;
+        int piece = 0;
+    };
+    std::vector<OwnedCard> ownedAfterLesson;
+
+    /// Where card `id` stands in ownedAfterLesson; -1 when it is not owned.
+    int OwnedPosition(std::int32_t id) const {
+        const auto found = std::find_if(ownedAfterLesson.begin(), ownedAfterLesson.end(),
+                                        [id](const OwnedCard& card) { return card.id == id; });
+        return found == ownedAfterLesson.end() ? -1
+                                               : static_cast<int>(found - ownedAfterLesson.begin());
+    }
 };
 
-/// Boots the game in this process (a fresh player folder), measures, and shuts the game down.
+/// Boots the game in this process (a fresh player folder), measures, and shuts the game down;
+/// the first call's result for every later one.
 Engine::Result<NewPlayerPoints> MeasureNewPlayerPoints();
 
 }  // namespace AppTest
