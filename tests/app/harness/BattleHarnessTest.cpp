@@ -11,11 +11,16 @@
 #include "battle/field/InGameCharacterManager.h"
 #include "battle/field/InGameWave.h"
 #include "battle/flow/InGameDefeatState.h"
+#include "battle/passive/InGamePassiveCardPopup.h"
+#include "battle/passive/PassiveCardSlot.h"
 #include "battle/stage/InGameStageManager.h"
 #include "core/system/GameFlowManager.h"
 #include "engine/Assets.h"
+#include "engine/GameObject.h"
 #include "engine/Loop.h"
+#include "engine/Object.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -33,6 +38,20 @@ std::function<void(const BattleTest::Frame&)> GiveUpAfter(int frames) {
             Quillmoor::System::GameFlowManager::Instance()
                 ->PushState<Quillmoor::InGame::InGameDefeatState>();
     };
+}
+
+/// A player who takes the first card of every level-up choice, pressing its button as a tap
+/// would once the cards are open; a battle without picks stands still at its first level.
+void PickFirstCard(const BattleTest::Frame&) {
+    auto* popup = Engine::Object::FindObjectOfType<Quillmoor::InGame::InGamePassiveCardPopup>();
+    if (popup == nullptr || popup->IsDone())
+        return;
+    for (auto* slot : popup->GetComponentsInChildren<Quillmoor::InGame::PassiveCardSlot>()) {
+        if (auto* button = slot->GetComponentInChildren<Engine::Button>()) {
+            button->Press();
+            return;
+        }
+    }
 }
 
 Options Battle(std::uint64_t seed, int frames) {
@@ -67,7 +86,9 @@ TEST(BattleHarness, ABattleGivenUpEndsInADefeatAndLeavesForTheLobby) {
 TEST(BattleHarness, StageOnePlaysToAWinOrADefeat) {
     ASSERT_TRUE(BattleHarness::Boot(true).empty());
     // Ten minutes of game at most.
-    BattleTest::Result result = BattleHarness::Run(Battle(7, 36000));
+    Options options = Battle(7, 36000);
+    options.onFrame = PickFirstCard;
+    BattleTest::Result result = BattleHarness::Run(options);
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_NE(result.outcome, Outcome::None)
         << "wave " << result.waves << " after " << result.frames << " frames";
@@ -77,6 +98,7 @@ TEST(BattleHarness, StageOnePlaysToAWinOrADefeat) {
 TEST(BattleHarness, TheSameSeedPlaysTheSameBattleAndAnotherSeedAnother) {
     ASSERT_TRUE(BattleHarness::Boot(true).empty());
     Options first = Battle(11, 3600);
+    first.onFrame = PickFirstCard;
     first.trace = true;
     BattleTest::Result a = BattleHarness::Run(first);
     BattleTest::Result b = BattleHarness::Run(first);

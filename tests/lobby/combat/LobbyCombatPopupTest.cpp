@@ -226,7 +226,17 @@ TEST_F(LobbyCombatPopupTest, ATouchPlaysOneVoiceAndOneAttackThenTheWandererRests
 
     Frames(40);  // the attack's 0.5 s state length and the frame ends before it
     EXPECT_TRUE(hero->IsCanTouch());
-    EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).IsName(LobbyCharacterBase::ATTACK_STATE));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(LobbyCharacterBase::IDLE_STATE));
+    // The rest starts anew: no step for 2 s, one by 6 s (a walk begun before the touch ends).
+    Engine::Tween(hero->MoveTween()).Kill();
+    Frames(110);
+    EXPECT_FALSE(hero->MoveTween().IsActive()) << "resting at least 2 s";
+    bool stepped = false;
+    for (int i = 0; i < 260 && !stepped; ++i) {
+        loop.Tick();
+        stepped = hero->MoveTween().IsActive();
+    }
+    EXPECT_TRUE(stepped) << "the next step within 6 s";
     TapAt(ScreenOf(hero), 2);
     EXPECT_EQ(Voices(), 2) << "touchable again once the attack has ended";
 }
@@ -252,6 +262,22 @@ TEST_F(LobbyCombatPopupTest, TheCharacterButtonRaisesAndRefreshesTheCharacterPag
     TapAt(Quillmoor::Lobby::COMBAT_CHARACTER_TAP);
     EXPECT_EQ(shell->calls, std::vector<std::string>{"up"});
     EXPECT_EQ(Count(SFX::SFX_Button_Medium), 1);
+}
+
+// A stage button placed in a layout sets the next stage, saves, and has the lobby rebuild its
+// background; the page's title follows at its next entry.
+TEST_F(LobbyCombatPopupTest, AStageButtonSetsTheNextStageAndAsksForItsBackground) {
+    page->OnStageBnt(3);
+    EXPECT_EQ(Save()->ClearStageId().Value(), 3);
+    EXPECT_EQ(shell->calls, std::vector<std::string>{"bg"});
+    page->OnExit();
+    page->OnEnter(std::any());
+    EXPECT_EQ(page->gameObject()
+                  ->FindChild("Title/TXT_Stage")
+                  ->GetComponent<Engine::Text>()
+                  ->GetText()
+                  .rfind("3.", 0),
+              0u);
 }
 
 // A double tap on Start makes one scene change, into the battle of the next stage with its first

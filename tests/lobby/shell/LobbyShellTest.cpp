@@ -10,9 +10,14 @@
 #include "core/sound/SoundType.h"
 #include "core/system/GameFlowManager.h"
 #include "core/system/LobbyState.h"
+#include "core/util/CameraUtil.h"
+#include "engine/camera/Camera.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
 #include "lobby/shell/templates/LobbyLayout.h"
+#include "lobby/tutorial/TutorialFocusItem.h"
+#include "lobby/tutorial/TutorialFocusKeys.h"
 #include "tests/lobby/shell/ShellFixture.h"
 
 namespace {
@@ -304,6 +309,23 @@ TEST_F(LobbyShellTest, BeforeTheClearTheEntryStartsTheLobbyLessonWithScrollingOf
     Tutorial()->OnTutorialComplete.Raise();
     EXPECT_TRUE(shop->Enabled());
     EXPECT_TRUE(deck->Enabled());
+
+    // A lobby that is gone is not called at the clear; the next one is served.
+    const std::size_t listeners = Tutorial()->OnTutorialComplete.Count();
+    Engine::Destroy(lobby->gameObject());
+    Frames(1);
+    EXPECT_EQ(Tutorial()->OnTutorialComplete.Count(), listeners - 1);
+    Tutorial()->OnTutorialComplete.Raise();
+    Tutorial()->DestroyTutorialPopup();
+    Frames(2);
+    PlaceLobby();
+    ASSERT_FALSE(HasFatalFailure());
+    Frames(5);
+    Engine::ScrollRect* next =
+        Menu()->Popup(LobbyMenuType::Shop)->gameObject()->GetComponent<Engine::ScrollRect>();
+    EXPECT_FALSE(next->Enabled());
+    Tutorial()->OnTutorialComplete.Raise();
+    EXPECT_TRUE(next->Enabled());
 }
 
 TEST_F(LobbyShellTest, AfterTheClearTheEntryLeavesScrollingOnAndStartsNoLesson) {
@@ -338,6 +360,72 @@ TEST_F(LobbyShellTest, TheSetUpRaisesTheCombatButtonsTutorialCallback) {
     lobby->OnEnter(std::any());
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Menu()->curIdx, 2);
+}
+
+// The lessons point at the shop's and the deck's menu buttons and wait on their opening.
+TEST_F(LobbyShellTest, TheLessonsFindTheMenuButtonsAndHearThemOpen) {
+    OpenLobby();
+    ASSERT_FALSE(HasFatalFailure());
+    AfterTweens();
+    namespace Keys = Quillmoor::System::TutorialFocusKeys;
+    struct Case {
+        std::string_view key;
+        LobbyMenuType type;
+    };
+    for (const Case& c : {Case{Keys::LOBBY_MENU_SHOP, LobbyMenuType::Shop},
+                          Case{Keys::LOBBY_MENU_SKILL, LobbyMenuType::Skill}}) {
+        auto* item = Quillmoor::System::TutorialFocusItem::Find(c.key);
+        ASSERT_NE(item, nullptr) << c.key;
+        EXPECT_EQ(item->UIElement(), RectOf(Button(c.type)));
+        ASSERT_EQ(item->Condition(), Button(c.type));
+        int heard = 0;
+        auto connection = item->Condition()->OnTutorialCompleteCallback().Connect([&] { ++heard; });
+        TapMenu(c.type);
+        EXPECT_EQ(heard, 1) << c.key;
+        EXPECT_EQ(Menu()->curIdx, static_cast<int>(c.type));
+        AfterTweens();
+    }
+}
+
+// While a growth popup's equip hands the player to the deck page's selector, the menu bar is
+// hidden and takes no taps.
+TEST_F(LobbyShellTest, AHiddenMenuBarTakesNoTaps) {
+    OpenLobby();
+    ASSERT_FALSE(HasFatalFailure());
+    AfterTweens();
+    lobby->SetActiveMenuSelector(false);
+    TapMenu(LobbyMenuType::Shop);
+    EXPECT_EQ(Menu()->curIdx, 2);
+    lobby->SetActiveMenuSelector(true);
+    TapMenu(LobbyMenuType::Shop);
+    EXPECT_EQ(Menu()->curIdx, 0);
+}
+
+// Every press shows the touch effect where the finger is, over any control.
+TEST_F(LobbyShellTest, EveryPressShowsTheTouchEffectUnderTheFinger) {
+    OpenLobby(true, 4, true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    camera->SetMainCamera(true);
+    camera->SetOrthographicSize(8.0f);
+    Quillmoor::Common::CameraUtil::Clear();
+    AfterTweens();
+    for (Engine::Vector2 point :
+         {Engine::Vector2{540.0f, 960.0f}, Layout::MenuButtonTap(LobbyMenuType::Hero)}) {
+        TapAt(point, 2);
+        const Engine::Vector3 world = Quillmoor::Common::CameraUtil::ScreenToWorldPoint(point);
+        int shown = 0;
+        for (Engine::ParticleSystem* fx :
+             Engine::Object::FindObjectsOfType<Engine::ParticleSystem>()) {
+            const Engine::Vector3 at = fx->transform()->Position();
+            if (fx->IsPlaying() &&
+                fx->gameObject()->Name().find(Quillmoor::Lobby::LobbyManager::TOUCH_EFFECT_KEY) !=
+                    std::string::npos &&
+                std::abs(at.x - world.x) < 0.01f && std::abs(at.y - world.y) < 0.01f)
+                ++shown;
+        }
+        EXPECT_EQ(shown, 1) << "at (" << point.x << ", " << point.y << ")";
+    }
 }
 
 }  // namespace

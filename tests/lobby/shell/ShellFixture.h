@@ -9,6 +9,8 @@
 #include <any>
 #include <string>
 
+#include "battle/vfx/VFXManager.h"
+#include "battle/vfx/templates/VFXTemplates.h"
 #include "core/system/ManagerHub.h"
 #include "core/ui/UIScreenRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -44,7 +46,16 @@ protected:
     }
 
     /// Boots the game, sets whether the tutorial is cleared, places the lobby and enters it.
-    void OpenLobby(bool tutorialCleared = true, std::int32_t group = 4) {
+    void OpenLobby(bool tutorialCleared = true, std::int32_t group = 4, bool withEffects = false) {
+        if (withEffects) {
+            // The battle's effects manager and its effect templates, as the game has them.
+            if (!Engine::Assets::Main().IsValidKey(
+                    Quillmoor::Lobby::LobbyManager::TOUCH_EFFECT_KEY)) {
+                ASSERT_TRUE(Quillmoor::System::VFXTemplates::Register(Engine::Assets::Main()));
+            }
+            ASSERT_TRUE(
+                Quillmoor::System::ManagerHub::RegisterManager<Quillmoor::System::VFXManager>());
+        }
         MountTables();
         if (HasFatalFailure())
             return;
