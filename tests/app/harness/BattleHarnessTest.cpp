@@ -97,6 +97,9 @@ TEST(BattleHarness, StageOnePlaysToAWinOrADefeat) {
 
 TEST(BattleHarness, TheSameSeedPlaysTheSameBattleAndAnotherSeedAnother) {
     ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    // A player's first battle deals the best character card of the deck first; the battles
+    // compared are the ones after it.
+    ASSERT_TRUE(BattleHarness::Run(Battle(11, 60)).error.empty());
     Options first = Battle(11, 3600);
     first.onFrame = PickFirstCard;
     first.trace = true;
