@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/field/InGameCharacterManager.h"
 #include "battle/field/InGameWave.h"
@@ -14,7 +17,9 @@
 #include "battle/passive/InGamePassiveCardPopup.h"
 #include "battle/passive/PassiveCardSlot.h"
 #include "battle/stage/InGameStageManager.h"
+#include "core/save/SaveManager.h"
 #include "core/system/GameFlowManager.h"
+#include "core/system/ManagerHub.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Loop.h"
@@ -184,6 +189,69 @@ TEST(BattleHarness, AScriptThatCannotBeReadIsTheRunsError) {
     options.script = "/nonexistent/battle.txt";
     BattleTest::Result result = BattleHarness::Run(options);
     EXPECT_NE(result.error.find("battle.txt"), std::string::npos) << result.error;
+}
+
+}  // namespace
+
+namespace {
+
+struct Saved {
+    int gold = 0;
+    int bestScore = 0;
+    int clearStageId = 0;
+};
+
+/// The user-data file of the harness's player, as written.
+Saved ReadSaved() {
+    std::ifstream in(BattleHarness::PlayerFolder() / "userdata.json");
+    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    Saved saved;
+    if (!root.is_object())
+        return saved;
+    saved.gold = root.value("Gold", 0);
+    saved.bestScore = root.value("BestScore", 0);
+    saved.clearStageId = root.value("ClearStageId", 0);
+    return saved;
+}
+
+// What the end popup credits is in the user-data file once the battle is left: a lost battle
+// adds its gold and keeps the better score, a won one adds its gold, clears the stage and
+// starts the best score again.
+TEST(BattleHarness, ABattlesResultIsWrittenToTheUserDataFile) {
+    ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    struct Case {
+        const char* what;
+        Options options;
+    };
+    Options givenUp = Battle(7, 36000);
+    givenUp.onFrame = [](const BattleTest::Frame& frame) {
+        PickFirstCard(frame);
+        GiveUpAfter(900)(frame);
+    };
+    Options played = Battle(7, 36000);
+    played.onFrame = PickFirstCard;
+    const Case cases[] = {{"given up after 15 s", givenUp}, {"played to its end", played}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The player's values now (a new player's file holds only what differs from them).
+        const auto* save = Quillmoor::System::ManagerHub::Save();
+        ASSERT_NE(save, nullptr);
+        const Saved before{save->Gold().Value(), save->BestScore().Value(),
+                           save->ClearStageId().Value()};
+        BattleTest::Result result = BattleHarness::Run(c.options);
+        ASSERT_TRUE(result.error.empty()) << result.error;
+        ASSERT_NE(result.outcome, Outcome::None);
+        const Saved after = ReadSaved();
+        EXPECT_EQ(after.gold, before.gold + result.gold);
+        if (result.outcome == Outcome::Win) {
+            EXPECT_EQ(after.clearStageId, before.clearStageId + 1);
+            EXPECT_EQ(after.bestScore, 0);
+        } else {
+            EXPECT_EQ(after.clearStageId, before.clearStageId);
+            EXPECT_EQ(after.bestScore, std::max(before.bestScore, result.score));
+        }
+    }
+    EXPECT_GT(ReadSaved().gold, 0) << "the fallen enemies paid";
 }
 
 }  // namespace
