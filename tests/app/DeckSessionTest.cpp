@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -115,8 +115,7 @@ TEST(DeckSession, AScriptedSessionEquipsACardAndUpgradesACharacterAndTheFileShow
     const Json after = ReadJson(dataDir / "userdata.json");
     ASSERT_TRUE(after.is_object());
     const std::vector<std::int32_t> deck = after["EquipDeckIds"];
-    const std::vector<std::int32_t> expected = {SPARE_CHARACTER, 11102, 11201,
-                                                43101,           43102, 43201};
+    const std::vector<std::int32_t> expected = {SPARE_CHARACTER, 11102, 11201, 43101, 43102, 43201};
     EXPECT_EQ(deck, expected) << "the spare character replaced the first slot's\n"
                               << script.Text() << p.stderrText;
     const Json& upgraded = after["HasCharDic"][std::to_string(UPGRADED_CHARACTER)];
@@ -137,11 +136,10 @@ public:
         const SessionScript script = DeckSession(steps);
         std::ofstream(_folder / "session.txt") << script.Text();
         _process = std::make_unique<Process>(
-            std::vector<std::string>{"--frames",
-                                     std::to_string(static_cast<int>(script.Time() * FPS)),
-                                     "--data-dir", _folder.Path().string(), "--script",
-                                     (_folder / "session.txt").string(), "--screenshot",
-                                     (_folder / "screen.png").string()},
+            std::vector<std::string>{
+                "--frames", std::to_string(static_cast<int>(script.Time() * FPS)), "--data-dir",
+                _folder.Path().string(), "--script", (_folder / "session.txt").string(),
+                "--screenshot", (_folder / "screen.png").string()},
             std::vector<std::string>{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
     }
     std::optional<EngineTest::PngPicture> Picture() {
@@ -175,8 +173,7 @@ TEST(DeckSession, ThePicturesShowTheGrowthPopupsButtonsAndTheSelectorWithoutTheM
     ASSERT_TRUE(spare.has_value());
     const EngineTest::RgbPixel equip = ButtonColour(*spare, Quillmoor::Lobby::GROWTH_EQUIP_TAP);
     EXPECT_GT(equip.b, equip.r + 60) << "the equip button shows";
-    const EngineTest::RgbPixel cannot =
-        ButtonColour(*spare, Quillmoor::Lobby::GROWTH_UPGRADE_TAP);
+    const EngineTest::RgbPixel cannot = ButtonColour(*spare, Quillmoor::Lobby::GROWTH_UPGRADE_TAP);
     EXPECT_LT(std::abs(cannot.g - cannot.r), 30) << "the upgrade it cannot afford is grey";
     EXPECT_GT(cannot.g, 70);
 
@@ -194,8 +191,7 @@ TEST(DeckSession, ThePicturesShowTheGrowthPopupsButtonsAndTheSelectorWithoutTheM
     const EngineTest::RgbPixel can = ButtonColour(*upgrade, Quillmoor::Lobby::GROWTH_UPGRADE_TAP);
     EXPECT_GT(can.g, can.r + 60) << "the upgrade it can afford is green";
     EXPECT_GT(can.g, can.b + 60);
-    const EngineTest::RgbPixel noEquip =
-        ButtonColour(*upgrade, Quillmoor::Lobby::GROWTH_EQUIP_TAP);
+    const EngineTest::RgbPixel noEquip = ButtonColour(*upgrade, Quillmoor::Lobby::GROWTH_EQUIP_TAP);
     EXPECT_LT(noEquip.b, noEquip.r + 60) << "a card in the deck has no equip button";
 }
 
