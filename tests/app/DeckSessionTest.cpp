@@ -125,6 +125,15 @@ TEST(DeckSession, AScriptedSessionEquipsACardAndUpgradesACharacterAndTheFileShow
     EXPECT_EQ(spare["Level"], 1) << "equipping levels nothing";
     EXPECT_EQ(after["Gold"], before["Gold"]) << "an upgrade costs pieces only";
     EXPECT_EQ(after["IsClearTutorial"], true);
+
+    // The next start reads the new deck and level back and keeps them.
+    Process again({"--headless", "--frames", std::to_string(static_cast<int>(BOOTED * FPS)),
+                   "--data-dir", dataDir.Path().string()});
+    ASSERT_TRUE(again.Wait(std::chrono::seconds(60)));
+    ASSERT_EQ(again.exitCode, 0) << again.stderrText;
+    const Json restarted = ReadJson(dataDir / "userdata.json");
+    EXPECT_EQ(restarted["EquipDeckIds"], after["EquipDeckIds"]);
+    EXPECT_EQ(restarted["HasCharDic"], after["HasCharDic"]);
 }
 
 // A picture of the screen after the session's first `steps` taps, from the returning player's
