@@ -8,9 +8,13 @@
 
 namespace Quillmoor::Lobby {
 
-Engine::Result<void> RegisterShop(Engine::Assets& assets) {
+void RegisterShopScreens() {
     UI::UIScreenRegistry::Register<LobbyShopPopup>();
     UI::UIScreenRegistry::Register<LobbyGachaResultPopup>();
+}
+
+Engine::Result<void> RegisterShop(Engine::Assets& assets) {
+    RegisterShopScreens();
     if (auto shop = RegisterLobbyShopPopupTemplate(assets); !shop)
         return shop;
     return RegisterLobbyGachaResultPopupTemplate(assets);

@@ -8,5 +8,7 @@ namespace Quillmoor::Lobby {
 
 /// An error when a key is already taken.
 Engine::Result<void> RegisterShop(Engine::Assets& assets);
+/// The screen classes alone (listing them again changes nothing).
+void RegisterShopScreens();
 
 }  // namespace Quillmoor::Lobby

@@ -20,6 +20,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/sound/StandInAudioMixer.h"
 #include "core/system/Debug.h"
+#include "core/system/GameFlowManager.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/templates/FadeSlotTemplate.h"
 #include "core/ui/templates/TemplateKit.h"
@@ -42,7 +43,9 @@
 #include "lobby/gacha/LobbyGachaResultPopup.h"
 #include "lobby/shell/templates/LobbyLayout.h"
 #include "lobby/shop/LobbyShopPopup.h"
+#include "lobby/shop/ShopRegistration.h"
 #include "lobby/tutorial/TutorialManager.h"
+#include "lobby/tutorial/TutorialRegistration.h"
 #include "tests/core/data/GameDataFixture.h"
 
 namespace ShopTest {
@@ -72,6 +75,11 @@ protected:
         if (!game.IsValidKey(Quillmoor::Lobby::LobbyShopPopup::UI_PROPERTY.addressableKey)) {
             ASSERT_TRUE(Quillmoor::Lobby::RegisterLobby(game));
         }
+        // Another fixture of this run may have emptied the screen list and dropped the game
+        // flow since.
+        Quillmoor::System::GameFlowManager::ResetForTesting();
+        Quillmoor::System::RegisterTutorialScreens();
+        Quillmoor::Lobby::RegisterShopScreens();
         ASSERT_TRUE(Quillmoor::System::RegisterStandInAudioMixer(assets, MIXER_KEY));
         // The game ships no art yet: its atlases answer every sprite with an art-less one.
         for (const char* atlas : {"Frame", "Character", "ItemSkill", "Item", "SkillIcon"}) {
