@@ -69,18 +69,25 @@ bool Visible(const Rect& r, const Color& c) {
     return r.width > 0.0f && r.height > 0.0f && c.a > MIN_ALPHA;
 }
 
+float Luminance(const Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
 Color LabelColorOver(const Color& fill) {
-    float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
-    Color ink = luminance > 0.6f ? Color(0.1f, 0.1f, 0.12f) : Color::White();
+    Color ink = Luminance(fill) > 0.6f ? Color(0.1f, 0.1f, 0.12f) : Color::White();
     return ink.WithAlpha(fill.a);
+}
+
+bool IsTinted(const Color& tint) {
+    constexpr float WHITE = 0.99f;
+    return tint.r < WHITE || tint.g < WHITE || tint.b < WHITE;
 }
 
 // The colour an art-less sprite shows under a white tint: a muted tone of its own, picked
 // from its key, dark enough that white text and labels drawn over it stay readable (a white
 // number over a white frame would vanish). A tinted sprite keeps its tint.
 Color StandInFill(std::string_view key, const Color& tint) {
-    constexpr float WHITE = 0.99f;
-    if (tint.r < WHITE || tint.g < WHITE || tint.b < WHITE)
+    if (IsTinted(tint))
         return tint;
     std::uint32_t hash = 2166136261u;  // FNV-1a
     for (char c : key) {
@@ -118,6 +125,12 @@ Color StandInFill(std::string_view key, const Color& tint) {
     return Color(r + m, g + m, b + m, tint.a);
 }
 
+bool IsShade(const Color& tint) {
+    constexpr float OPAQUE = 0.99f;
+    constexpr float DARK = 0.2f;
+    return IsTinted(tint) && tint.a < OPAQUE && Luminance(tint) < DARK;
+}
+
 // A rounded box labelled after `key`, or a plain box when there is no key.
 DrawItem SpriteBox(const Rect& rect, const Color& color, std::string_view key,
                    std::string objectName) {
@@ -133,6 +146,10 @@ DrawItem SpriteBox(const Rect& rect, const Color& color, std::string_view key,
     item.shape = DrawItem::Shape::RoundedBox;
     item.cornerRadius =
         std::min(std::min(rect.width, rect.height) * CORNER_SHARE, MAX_CORNER_PIXELS);
+    // A dark translucent sprite shades what lies under it (a card's dim): its label would
+    // be drawn over the texts beneath.
+    if (IsShade(color))
+        return item;
     float size = std::min(rect.height * LABEL_HEIGHT_SHARE, MAX_LABEL_PIXELS);
     if (size >= MIN_LABEL_PIXELS) {
         item.text = DrawList::ShortLabel(key);

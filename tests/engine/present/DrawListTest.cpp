@@ -249,6 +249,43 @@ TEST_F(DrawListTest, UntintedSpritesGetAStandInToneThatWhiteTextShowsOn) {
     EXPECT_NE(items[3].color, items[2].color) << "another key, another tone";
 }
 
+// A card not owned is shaded by a dark translucent copy of its frame: the shade carries no
+// label of its own, so the card's id under it stays readable; opaque, light or untinted
+// sprites keep theirs.
+TEST_F(DrawListTest, ATranslucentTintedSpriteShadesWithoutALabel) {
+    Engine::Canvas* canvas = MakeCanvas("Canvas", 0);
+    auto frameSprite = std::make_shared<Engine::Sprite>(Engine::Sprite{.name = "Char_Rare"});
+    struct Case {
+        const char* name;
+        Color tint;
+        bool labelled;
+    };
+    const Case cases[] = {
+        {"Shade", Color(0.0f, 0.0f, 0.0f, 0.55f), false},
+        {"OpaqueTint", Color(0.2f, 0.4f, 0.8f, 1.0f), true},
+        {"TranslucentColour", Color(0.2f, 0.4f, 0.6f, 0.8f), true},
+        {"FadingWhite", Color(1.0f, 1.0f, 1.0f, 0.5f), true},
+    };
+    float x = -450;
+    for (const Case& c : cases) {
+        Engine::Image* image = MakeImage(c.name, canvas->gameObject(), {x, 0}, {160, 160});
+        image->SetSprite(frameSprite);
+        image->SetColor(c.tint);
+        x += 300;
+    }
+    Frames(1);
+
+    std::vector<DrawItem> items = DrawList::Collect();
+    ASSERT_EQ(items.size(), std::size(cases));
+    for (const Case& c : cases) {
+        auto item = std::find_if(items.begin(), items.end(),
+                                 [&](const DrawItem& i) { return i.objectName == c.name; });
+        ASSERT_NE(item, items.end()) << c.name;
+        EXPECT_EQ(item->shape, DrawItem::Shape::RoundedBox) << c.name;
+        EXPECT_EQ(!item->text.empty(), c.labelled) << c.name;
+    }
+}
+
 TEST_F(DrawListTest, HiddenThingsAreNotDrawn) {
     struct Case {
         const char* name;
