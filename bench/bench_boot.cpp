@@ -90,8 +90,8 @@ double RawLoadSeconds() {
         const auto start = std::chrono::steady_clock::now();
         if (!LoadRaw(Tables()).empty())
             return 0.0;
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                            start).count());
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
@@ -130,8 +130,8 @@ Child Spawn(const fs::path& playerFolder) {
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     std::string exe = (BuildFolder() / "app" / "quillmoor").string();
     std::string folder = playerFolder.string();
-    std::vector<std::string> args{exe,      "--headless", "--verbose", "--frames",
-                                  "3600",   "--data-dir", folder};
+    std::vector<std::string> args{exe,    "--headless", "--verbose", "--frames",
+                                  "3600", "--data-dir", folder};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

@@ -38,8 +38,10 @@ using Quillmoor::System::TutorialLayout::DIALOG_TAP;
 
 constexpr int SCREEN_WIDTH = 1080;
 constexpr int SCREEN_HEIGHT = 1920;
-/// Seconds the third dialog is left alone before the pictures: its text is typed out by then.
-constexpr double SETTLE_SECONDS = 3.0;
+/// Seconds from the touch that shows a dialog's whole text to its picture.
+constexpr double SETTLE_SECONDS = 1.5;
+/// How far a block's mean colour may be off in a channel, of 255.
+constexpr int BLOCK_TOLERANCE = 8;
 
 bool OnPath(const char* tool) {
     return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
@@ -72,7 +74,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
         // The screen leaves the window its full virtual size (the window takes 90 % at most).
-        std::vector<std::string> args{"Xvfb", "-displayfd", "3",        "-screen",
+        std::vector<std::string> args{"Xvfb", "-displayfd",   "3",         "-screen",
                                       "0",    "1280x2200x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (auto& a : args)
@@ -191,31 +193,39 @@ std::optional<Picture> ReadPng(const fs::path& path) {
     return picture;
 }
 
-/// The share of the window's pixels that differ by more than `tolerance` in a channel from
-/// the mean of the screen pixels they cover (the window may be scaled down).
-double DifferentShare(const Picture& window, const Picture& screen, int tolerance = 48) {
+/// The share of 16 x 16 blocks of the window whose mean colour differs by more than
+/// `tolerance` in a channel from the mean of the screen pixels they cover: edges drawn a
+/// little apart by two renderers average out, a different text or picture does not.
+double DifferentBlocks(const Picture& window, const Picture& screen, int tolerance) {
+    constexpr int BLOCK = 16;
     long different = 0;
-    for (int y = 0; y < window.height; ++y) {
-        const int y0 = y * screen.height / window.height;
-        const int y1 = std::max(y0 + 1, (y + 1) * screen.height / window.height);
-        for (int x = 0; x < window.width; ++x) {
-            const int x0 = x * screen.width / window.width;
-            const int x1 = std::max(x0 + 1, (x + 1) * screen.width / window.width);
+    long blocks = 0;
+    for (int by = 0; by + BLOCK <= window.height; by += BLOCK) {
+        for (int bx = 0; bx + BLOCK <= window.width; bx += BLOCK) {
+            const int x0 = bx * screen.width / window.width;
+            const int x1 = (bx + BLOCK) * screen.width / window.width;
+            const int y0 = by * screen.height / window.height;
+            const int y1 = (by + BLOCK) * screen.height / window.height;
             bool differs = false;
             for (int c = 0; c < 3; ++c) {
-                long sum = 0;
-                for (int sy = y0; sy < y1; ++sy)
-                    for (int sx = x0; sx < x1; ++sx)
-                        sum += screen.rgb[(static_cast<std::size_t>(sy) * screen.width + sx) * 3 +
-                                          c];
-                const long mean = sum / ((y1 - y0) * (x1 - x0));
-                const int own = window.rgb[(static_cast<std::size_t>(y) * window.width + x) * 3 + c];
-                differs = differs || std::abs(own - mean) > tolerance;
+                long own = 0;
+                for (int y = by; y < by + BLOCK; ++y)
+                    for (int x = bx; x < bx + BLOCK; ++x)
+                        own += window.rgb[(static_cast<std::size_t>(y) * window.width + x) * 3 + c];
+                long theirs = 0;
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        theirs +=
+                            screen.rgb[(static_cast<std::size_t>(y) * screen.width + x) * 3 + c];
+                const double a = static_cast<double>(own) / (BLOCK * BLOCK);
+                const double b = static_cast<double>(theirs) / ((y1 - y0) * (x1 - x0));
+                differs = differs || std::abs(a - b) > tolerance;
             }
             different += differs;
+            ++blocks;
         }
     }
-    return static_cast<double>(different) / (static_cast<double>(window.width) * window.height);
+    return static_cast<double>(different) / static_cast<double>(blocks);
 }
 
 /// The offscreen picture of a new player's game after `script`, `seconds` in, at the step
@@ -251,7 +261,9 @@ std::optional<Window> FindWindow(int display) {
             if (geometry) {
                 const auto value = [&](const std::string& key) {
                     const std::size_t at = geometry->find(key + "=");
-                    return at == std::string::npos ? 0 : std::stoi(geometry->substr(at + key.size() + 1));
+                    return at == std::string::npos
+                               ? 0
+                               : std::stoi(geometry->substr(at + key.size() + 1));
                 };
                 window.width = value("WIDTH");
                 window.height = value("HEIGHT");
@@ -285,6 +297,17 @@ bool ClickThrough(int display, const Window& window, Process& game, const std::s
     return false;
 }
 
+/// Touches the dialog once its step has been on for a moment (an earlier touch lands on the
+/// lesson's dim), which shows its whole text, and dumps the window a little later.
+bool ShowWholeText(int display, const Window& window, const fs::path& dump) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!Click(display, window, DIALOG_TAP))
+        return false;
+    std::this_thread::sleep_for(std::chrono::duration<double>(SETTLE_SECONDS));
+    return RunOn(display, "xwd -silent -id " + window.id + " -out '" + dump.string() + "'", 30)
+        .has_value();
+}
+
 TEST(WindowRun, TheFirstLessonPlayedByMouseShowsWhatTheOffscreenPictureShows) {
     for (const char* tool : {"Xvfb", "xdotool", "xwd"}) {
         if (!OnPath(tool))
@@ -306,19 +329,16 @@ TEST(WindowRun, TheFirstLessonPlayedByMouseShowsWhatTheOffscreenPictureShows) {
     const std::optional<Window> window = FindWindow(display.Number());
     ASSERT_TRUE(window) << "no window named Quillmoor on the display";
 
-    // The first dialog's picture too, to show the comparison tells the steps apart.
-    std::this_thread::sleep_for(std::chrono::duration<double>(SETTLE_SECONDS));
+    // Each dialog types its text out slowly; a touch shows it whole, and the picture is taken
+    // then. The first dialog's picture shows that the comparison tells the steps apart.
     const fs::path firstDump = folder / "first.xwd";
-    ASSERT_TRUE(RunOn(display.Number(),
-                      "xwd -silent -id " + window->id + " -out '" + firstDump.string() + "'", 30));
+    ASSERT_TRUE(ShowWholeText(display.Number(), *window, firstDump));
     ASSERT_TRUE(ClickThrough(display.Number(), *window, game, "[ Tutorial ] group 1 row 2"))
         << game.stderrText;
     ASSERT_TRUE(ClickThrough(display.Number(), *window, game, "[ Tutorial ] group 1 row 3"))
         << game.stderrText;
-    std::this_thread::sleep_for(std::chrono::duration<double>(SETTLE_SECONDS));
     const fs::path dump = folder / "window.xwd";
-    ASSERT_TRUE(RunOn(display.Number(),
-                      "xwd -silent -id " + window->id + " -out '" + dump.string() + "'", 30));
+    ASSERT_TRUE(ShowWholeText(display.Number(), *window, dump));
     ASSERT_TRUE(ClickThrough(display.Number(), *window, game, "event sent: tutorial_1_clear"))
         << "the last click clears the first lesson\n"
         << game.stderrText;
@@ -327,21 +347,19 @@ TEST(WindowRun, TheFirstLessonPlayedByMouseShowsWhatTheOffscreenPictureShows) {
     EXPECT_EQ(game.exitCode, 0) << game.stderrText;
 
     const std::optional<Picture> shown = ReadXwd(dump);
-    ASSERT_TRUE(shown) << "the window's dump cannot be read";
+    const std::optional<Picture> first = ReadXwd(firstDump);
+    ASSERT_TRUE(shown && first) << "the window's dumps cannot be read";
     EXPECT_EQ(shown->width, window->width);
 
-    // The same step offscreen: the boot, two dialogs by script, the third left alone.
+    // The same step offscreen: the boot, two dialogs by script, the third one's text shown.
     SessionScript script;
-    script.Wait(4.0).Dialog("row 1").Dialog("row 2");
-    const std::optional<Picture> offscreen =
-        Offscreen(script, script.Time() + SETTLE_SECONDS, folder.Path(),
-                  "[ Tutorial ] group 1 row 3");
+    script.Wait(4.0).Dialog("row 1").Dialog("row 2").Tap(DIALOG_TAP, "row 3's whole text");
+    const std::optional<Picture> offscreen = Offscreen(script, script.Time() + SETTLE_SECONDS,
+                                                       folder.Path(), "[ Tutorial ] group 1 row 3");
     ASSERT_TRUE(offscreen);
-    EXPECT_LT(DifferentShare(*shown, *offscreen), 0.02);
-
-    const std::optional<Picture> first = ReadXwd(firstDump);
-    ASSERT_TRUE(first);
-    EXPECT_GT(DifferentShare(*first, *offscreen), 0.02)
+    // Blocks of the same step match to a rounding; a different text leaves many apart.
+    EXPECT_LT(DifferentBlocks(*shown, *offscreen, BLOCK_TOLERANCE), 0.002);
+    EXPECT_GT(DifferentBlocks(*first, *offscreen, BLOCK_TOLERANCE), 0.01)
         << "the first dialog's window is not the third dialog's picture";
 }
 
