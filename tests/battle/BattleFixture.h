@@ -298,16 +298,6 @@ protected:
             loop.Tick();
     }
 
-    /// True when the unit stats compute their final values (the units package); the tests
-    /// that read a unit's maximum HP need them.
-    static bool StatsComputeFinals() {
-        Tamsel::Zqv::CharacterData row;
-        row.HPMax = 100;
-        row.Atk = 1;
-        row.AtkSpeed = 1;
-        return Quillmoor::Character::CharacterInGameStat(row).HPMax() > 0;
-    }
-
     Engine::Log::Capture log;
 };
 

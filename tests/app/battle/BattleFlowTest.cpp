@@ -49,9 +49,10 @@ public:
 
 class BattleFlowTest : public BattleFixture {
 protected:
-    /// Lose events sent, or refused for a wave the event table has no entry for.
+    /// Lose events of the first wave sent, or refused when the event table has no entry.
     static int LossesReported(const Engine::Log::Capture& log) {
-        return log.Count("wave_lose") + EventCount("1stage_1wave_lose");
+        return log.Count("Invalid adjust key : 1stage_1wave_lose") +
+               EventCount("1stage_1wave_lose");
     }
 };
 
@@ -101,8 +102,7 @@ TEST_F(BattleFlowTest, AWonWaveOpensTheNextThroughTheReadyState) {
     EXPECT_EQ(log.Count("InGameReadyState OnExit"), 1);
     EXPECT_EQ(Stage().Wave().Value(), 2);
     EXPECT_FALSE(Starter::Instance()->IsEndGame());
-    if (Stage().InGameWaves().empty())
-        GTEST_SKIP() << "the battle's waves are not in the game yet";
+    ASSERT_FALSE(Stage().InGameWaves().empty());
     // The wave raised by the win state is the one the ready state announces.
     EXPECT_EQ(EventCount("1stage_2wave_enter"), 1);
     EXPECT_EQ(Stage().GetCurWaveNumber(), 2);
@@ -211,9 +211,8 @@ TEST_F(BattleFlowTest, ALevelUpNeedsACardToOfferAndStopsTheBattleWhileItIsChosen
 
 TEST_F(BattleFlowTest, StonesArrivingDuringAChoiceWaitAndEachMayOpenItsOwn) {
     using Quillmoor::InGame::InGamePassiveCardPopup;
-    // A choice without its popup closes within the frame: nothing would wait.
-    if (!Engine::Assets::Main().IsValidKey(InGamePassiveCardPopup::UI_PROPERTY.addressableKey))
-        GTEST_SKIP() << "the level-up popup is not in the game yet";
+    ASSERT_TRUE(
+        Engine::Assets::Main().IsValidKey(InGamePassiveCardPopup::UI_PROPERTY.addressableKey));
     EnterCombat();
     std::vector<int> cards;
     for (const auto& row : Tamsel::DataControl::GetData<Tamsel::Zqv::PassiveCardData>::FindAll())
@@ -232,8 +231,16 @@ TEST_F(BattleFlowTest, StonesArrivingDuringAChoiceWaitAndEachMayOpenItsOwn) {
     Stage().BattleScope().Run(Stage().GetExp(second));
     Harness::Tick();
     EXPECT_TRUE(first.IsAlive() && second.IsAlive()) << "both wait for the open choice";
-    // The first choice closes: the first stone fills the level and opens the next choice,
-    // for which the second stone waits in turn.
+    // The player picks in the first choice: the first stone fills the level and opens the
+    // next choice, for which the second stone waits in turn.
+    InGamePassiveCardPopup* choice = nullptr;
+    ASSERT_TRUE(Harness::TickUntil(
+        [&] {
+            choice = Engine::Object::FindObjectOfType<InGamePassiveCardPopup>();
+            return choice != nullptr;
+        },
+        600));
+    choice->Close();
     ASSERT_TRUE(Harness::TickUntil([&] { return !first.IsAlive(); }, 600));
     EXPECT_EQ(Stage().Level().Value(), 2);
     EXPECT_TRUE(Stage().IsOnUpgradePopup() || !second.IsAlive());

@@ -25,8 +25,7 @@ TEST_F(BattleStageTest, WavesGetTheirEnemiesAsTheCameraComesNearAndWakeWhenItRea
     ASSERT_TRUE(Harness::WaitForBattleScreen());
     ASSERT_TRUE(Harness::TickUntil(IsStageRunning, 120));
     Quillmoor::Character::CharacterBase* hero = InGameCharacterManager::Instance().Hero();
-    if (!Engine::Assets::Main().IsValidKey(InGameWave::TEMPLATE_KEY) || hero == nullptr)
-        GTEST_SKIP() << "the battle's waves and units are not in the game yet";
+    ASSERT_NE(hero, nullptr);
     // Engine time stands still (as under the settings popup): the battle does not start and
     // the hero stays where the test puts it, while the stage goes on tracking.
     Harness::Loop()->SetTimeScale(0.0f);

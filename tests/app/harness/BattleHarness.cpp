@@ -12,6 +12,7 @@
 #include "battle/flow/InGameDefeatState.h"
 #include "battle/flow/InGameWinState.h"
 #include "battle/popup/InGameEndPopup.h"
+#include "battle/popup/InGameSettingPopup.h"
 #include "battle/stage/InGameStageManager.h"
 #include "battle/stage/InGameStarter.h"
 #include "battle/unit/CharacterBase.h"
@@ -21,8 +22,10 @@
 #include "core/scene/SceneManager.h"
 #include "core/scene/SceneTransitionFX_FadeInOut.h"
 #include "core/system/GameFlowManager.h"
+#include "core/system/LobbyState.h"
 #include "core/system/ManagerHub.h"
 #include "core/system/StartUp.h"
+#include "engine/Await.h"
 #include "engine/Loop.h"
 #include "engine/Object.h"
 #include "engine/PersistentData.h"
@@ -109,14 +112,18 @@ void Fold(std::uint64_t& hash, T value) {
     Fold(hash, &value, sizeof value);
 }
 
-/// What the end popup's exit does, for a battle whose result has no popup (or none at all).
+/// What the end popup's exit does, for a battle whose result has no popup (or none at all):
+/// the lobby, and once it has loaded, the teardown.
 Engine::Task<void> LeaveByHand() {
     Quillmoor::System::SceneManager* scenes = ManagerHub::Scene();
     if (scenes == nullptr)
         co_return;
     auto change = scenes->GoToNextScene(
         LOBBY_SCENE, {}, Quillmoor::System::SceneTransitionFX_FadeInOut::CreateInstance());
-    if (co_await change)
+    if (!co_await change)
+        co_return;
+    co_await Engine::WaitUntil(IsSceneSettled);
+    if (IsActiveScene(LOBBY_SCENE))
         InGameStarter::ClearInGame();
 }
 
@@ -231,14 +238,31 @@ bool BattleHarness::LeaveBattle() {
     // A change still under way (the fade into the battle) would refuse the one out.
     if (!TickUntil(IsSceneSettled, SCENE_FRAMES))
         return false;
+    // The pause screen stops engine time, and with it the fade out: continue first, as a
+    // player would.
+    if (auto* pause = Engine::Object::FindObjectOfType<Quillmoor::InGame::InGameSettingPopup>())
+        pause->OnClickContinueButton();
+    // One way out only: a second change started while the first still covers the screen
+    // would be refused.
     if (auto* popup = Engine::Object::FindObjectOfType<Quillmoor::InGame::InGameEndPopup>())
         popup->OnClickedExitButton();
-    Tick();
-    Tick();
-    const Quillmoor::System::SceneManager* scenes = ManagerHub::Scene();
-    if (scenes != nullptr && !scenes->IsChangingScene() && !IsActiveScene(LOBBY_SCENE))
+    else if (!IsActiveScene(LOBBY_SCENE))
         LeaveByHand().Forget();
-    return TickUntil([] { return IsActiveScene(LOBBY_SCENE) && IsSceneSettled(); }, SCENE_FRAMES);
+    // The teardown runs once the lobby has loaded, a frame or more after it is entered.
+    if (!TickUntil(
+            [] {
+                return IsActiveScene(LOBBY_SCENE) && IsSceneSettled() &&
+                       !InGameStageManager::Instance().HoldsBattle();
+            },
+            SCENE_FRAMES))
+        return false;
+    // The lobby's screen pushes the lobby's flow state when it is shown; where it did not, a
+    // battle left during its combat would go on running that state's per-frame work.
+    auto* flow = Quillmoor::System::GameFlowManager::Instance();
+    if (flow == nullptr || flow->CheckState<Quillmoor::System::LobbyState>())
+        return true;
+    flow->PushState<Quillmoor::System::LobbyState>();
+    return TickUntil([flow] { return flow->CheckState<Quillmoor::System::LobbyState>(); }, 10);
 }
 
 std::uint64_t BattleHarness::HashUnits(std::uint64_t hash) {

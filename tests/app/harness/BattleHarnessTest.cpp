@@ -43,12 +43,6 @@ Options Battle(std::uint64_t seed, int frames) {
     return options;
 }
 
-/// Whether the content can fight yet: the waves and units of the battle are in the game.
-bool ContentFights() {
-    return Engine::Assets::Main().IsValidKey(Quillmoor::InGame::InGameWave::TEMPLATE_KEY) &&
-           Engine::Assets::Main().IsValidKey("Hero_10001");
-}
-
 TEST(BattleHarness, ABattleGivenUpEndsInADefeatAndLeavesForTheLobby) {
     Options options = Battle(3, 900);
     options.onFrame = GiveUpAfter(60);
@@ -72,8 +66,6 @@ TEST(BattleHarness, ABattleGivenUpEndsInADefeatAndLeavesForTheLobby) {
 
 TEST(BattleHarness, StageOnePlaysToAWinOrADefeat) {
     ASSERT_TRUE(BattleHarness::Boot(true).empty());
-    if (!ContentFights())
-        GTEST_SKIP() << "the battle's waves and units are not in the game yet";
     // Ten minutes of game at most.
     BattleTest::Result result = BattleHarness::Run(Battle(7, 36000));
     ASSERT_TRUE(result.error.empty()) << result.error;
@@ -84,8 +76,6 @@ TEST(BattleHarness, StageOnePlaysToAWinOrADefeat) {
 
 TEST(BattleHarness, TheSameSeedPlaysTheSameBattleAndAnotherSeedAnother) {
     ASSERT_TRUE(BattleHarness::Boot(true).empty());
-    if (!ContentFights())
-        GTEST_SKIP() << "the battle's waves and units are not in the game yet";
     Options first = Battle(11, 3600);
     first.trace = true;
     BattleTest::Result a = BattleHarness::Run(first);
@@ -149,14 +139,17 @@ TEST(BattleHarness, AScriptPlaysItsTapsFromTheBattlesStart) {
     Options options = Battle(5, 120);
     options.script = (folder / "battle.txt").string();
     int soundedAt = -1;
-    options.onFrame = [&soundedAt](const BattleTest::Frame& frame) {
-        if (soundedAt < 0 && ButtonSounds() > 0)
+    int sounds = 0;
+    options.onFrame = [&](const BattleTest::Frame& frame) {
+        sounds = ButtonSounds();
+        if (soundedAt < 0 && sounds > 0)
             soundedAt = frame.index;
     };
     Engine::AudioBackend::Main().Clear();
     BattleTest::Result result = BattleHarness::Run(options);
     ASSERT_TRUE(result.error.empty()) << result.error;
-    EXPECT_EQ(ButtonSounds(), 1);
+    // During the battle (leaving it presses the pause screen's continue button).
+    EXPECT_EQ(sounds, 1);
     // Sounded in the frame of the tap, seen before the next one.
     EXPECT_NEAR(soundedAt, 61, 2);
 }

@@ -79,8 +79,7 @@ TEST_F(AuraBaseTest, ItHoldsUpToItsCapacityAndADeathInsideFreesAPlace) {
     std::vector<TestUnit*> inside = {Body("a", CharacterTeam::Player, {1, 0, 0}),
                                      Body("b", CharacterTeam::Player, {0, 1, 0}),
                                      Body("c", CharacterTeam::Player, {-1, 0, 0})};
-    if (!RegistryFinds(inside[0]))
-        GTEST_SKIP() << "triggers find units through the battle's registry";
+    ASSERT_TRUE(RegistryFinds(inside[0])) << "triggers find units through the battle's registry";
     TestUnit* late = Body("late", CharacterTeam::Player, {10, 0, 0});
     ASSERT_NE(Aura(owner), nullptr);
     Frames(2);
@@ -106,8 +105,7 @@ TEST_F(AuraBaseTest, AUnitLeavingLosesTheWholeBuffAtOnce) {
     StartAura(TargetType::Ally);
     TestUnit* owner = MakeUnit("owner");
     TestUnit* unit = Body("a", CharacterTeam::Player, {1, 0, 0});
-    if (!RegistryFinds(unit))
-        GTEST_SKIP() << "triggers find units through the battle's registry";
+    ASSERT_TRUE(RegistryFinds(unit)) << "triggers find units through the battle's registry";
     ASSERT_NE(Aura(owner), nullptr);
     Frames(2);
     ASSERT_TRUE(Holds(unit));
@@ -123,8 +121,7 @@ TEST_F(AuraBaseTest, ItDetectsTheTeamItsRowMeansForItsOwner) {
     TestUnit* owner = MakeUnit("boss", CharacterTeam::Enemy);
     TestUnit* ally = Body("ally", CharacterTeam::Enemy, {1, 0, 0});
     TestUnit* hero = Body("hero", CharacterTeam::Player, {-1, 0, 0});
-    if (!RegistryFinds(ally))
-        GTEST_SKIP() << "triggers find units through the battle's registry";
+    ASSERT_TRUE(RegistryFinds(ally)) << "triggers find units through the battle's registry";
     ASSERT_NE(Aura(owner), nullptr);
     Frames(2);
     EXPECT_TRUE(Holds(ally)) << "an enemy's allies are enemies";

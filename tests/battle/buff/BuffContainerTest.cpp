@@ -54,8 +54,6 @@ TEST_F(BuffContainerTest, TheSameRowAgainRefreshesItsLifetimeAndStacksUpToItsMax
 }
 
 TEST_F(BuffContainerTest, StatBuffsAddTheirValueOncePerStackAndTakeAllBackAtOnce) {
-    if (!UnitRecordsLanded())
-        GTEST_SKIP() << "percents are the unit stats' own";
     using Percent = float (CharacterInGameStat::*)() const;
     struct Case {
         BuffValueType valueType;
@@ -191,8 +189,6 @@ TEST_F(BuffContainerTest, EveryEffectTheShippedBuffsAndAurasNameHasATemplate) {
 }
 
 TEST_F(BuffContainerTest, AUnitMayMoveOrAttackOnlyWhileEveryBuffAllows) {
-    if (!UnitRecordsLanded())
-        GTEST_SKIP() << "the flags are the unit status' own";
     Start({},
           {BuffRow{.id = 501, .valueType = BuffValueType::None, .moveable = false},
            BuffRow{

@@ -91,8 +91,7 @@ TEST_F(InGameCharacterManagerTest, UnitsAreNamedByTeamAndIdAndFoundById) {
     CharacterBase* hero =
         Manager().CreateCharacter(TEST_HERO, nullptr, {}, CharacterTeam::Player, true);
     ASSERT_NE(hero, nullptr);
-    if (hero->ID() == 0)
-        GTEST_SKIP() << "needs the unit base of the units package (a unit's row at spawn)";
+    ASSERT_EQ(hero->ID(), TEST_HERO) << "the unit's row at spawn";
     EXPECT_EQ(hero->gameObject()->Name(), "Player_90001");
     CharacterBase* a =
         Manager().CreateCharacter(TEST_MINION, nullptr, {}, CharacterTeam::Enemy, true);

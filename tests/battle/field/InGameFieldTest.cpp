@@ -269,19 +269,19 @@ TEST_F(InGameWaveTest, TheWaveRaisesItsEnemiesStatsOnceWhenTheyAreMade) {
                              rows[0]["GridCountX"] = 1;
                              rows[0]["GridCountY"] = 1;
                          }}});
-    if (!StatsComputeFinals())
-        GTEST_SKIP() << "needs the unit stats of the units package";
     InGameWave* wave = MakeWave(1, {0, 0, 0});
     ASSERT_NE(wave, nullptr);
     wave->SetupCharacters();
     const auto units = Units(*wave);
     ASSERT_EQ(units.size(), 1u);
-    EXPECT_FLOAT_EQ(units[0]->InGameStat()->AtkPercent(), 0.25f);
-    EXPECT_FLOAT_EQ(units[0]->InGameStat()->HPMaxPercent(), 0.5f);
+    // Percents start at 1 (100 %); the wave adds its increases to them.
+    EXPECT_FLOAT_EQ(units[0]->InGameStat()->AtkPercent(), 1.25f);
+    EXPECT_FLOAT_EQ(units[0]->InGameStat()->HPMaxPercent(), 1.5f);
 
     CharacterBase* joined = wave->EnemyField()->CreateCharacter({1, 0, 0}, TEST_MINION);
     ASSERT_NE(joined, nullptr);
-    EXPECT_FLOAT_EQ(joined->InGameStat()->AtkPercent(), 0.0f) << "joined later: not raised";
+    EXPECT_FLOAT_EQ(joined->InGameStat()->AtkPercent(), 1.0f) << "joined later: not raised";
+    EXPECT_FLOAT_EQ(joined->InGameStat()->HPMaxPercent(), 1.0f);
 }
 
 }  // namespace

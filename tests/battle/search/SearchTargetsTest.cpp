@@ -97,8 +97,6 @@ TEST_F(SearchTargetsTest, TheRandomSearcherDrawsOncePerCandidateFromTheSeededStr
 }
 
 TEST_F(SearchTargetsTest, TheHPSearchersLeaveUnitsAtFullHealthOut) {
-    if (!StatsComputeFinals())
-        GTEST_SKIP() << "needs the unit stats of the units package";
     // Maximum HP is the unit's final stat: units made from the 20-HP test row.
     auto spawn = [](const char* label, float hp) {
         auto* unit = dynamic_cast<TestUnit*>(Engine::Assets::Main()

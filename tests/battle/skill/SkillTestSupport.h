@@ -276,15 +276,6 @@ protected:
             loop.Tick();
     }
 
-    /// The unit records landed with their package: a percent starts at 1 and the final stats
-    /// follow the row. Tests of values that only they compute wait for them.
-    static bool UnitRecordsLanded() {
-        Tamsel::Zqv::CharacterData row;
-        row.Atk = 20;
-        Quillmoor::Character::CharacterInGameStat stat(row);
-        return stat.AtkPercent() == 1.0f && stat.Atk() == 20.0f;
-    }
-
     Quillmoor::System::GameFlowManager* flow = nullptr;
     std::vector<std::string> journal;
 

@@ -71,8 +71,6 @@ TEST_F(SkillScriptsTest, EachHitGivesBuffsAndSkillsThenHitsThenEndsTheAttack) {
 }
 
 TEST_F(SkillScriptsTest, ADirectAttackDealsAttackTimesItsValueWhateverItsValueType) {
-    if (!UnitRecordsLanded())
-        GTEST_SKIP() << "the final attack comes with the unit stats";
     SkillRow none = Attack(100);
     SkillRow atkPerDamage = Attack(101);
     atkPerDamage.valueType = SkillValueType::AtkPerDamage;
@@ -99,9 +97,8 @@ TEST_F(SkillScriptsTest, EachTargetsBoxHitsEveryoneInsideSoAUnitInTwoBoxesIsHitT
     row.areaX = 1.6f;
     row.areaY = 0.6f;
     Start({row, GIVEN_SKILL_ROW}, {MARK_ROW});
-    if (HitCasterHelper::GetHitCaster(Tamsel::Zqv::HitType::Rectangle) == nullptr ||
-        Quillmoor::Character::SearchTargetHelper::GetSearcher(SearchType::Nearest) == nullptr)
-        GTEST_SKIP() << "the boxes and the search come with the battle's hit areas";
+    ASSERT_NE(HitCasterHelper::GetHitCaster(Tamsel::Zqv::HitType::Rectangle), nullptr);
+    ASSERT_NE(Quillmoor::Character::SearchTargetHelper::GetSearcher(SearchType::Nearest), nullptr);
     auto& roster = Quillmoor::InGame::InGameCharacterManager::Instance();
     roster.Initialize();
     auto body = [&](const std::string& name, CharacterTeam team, Engine::Vector3 at) {
@@ -158,18 +155,14 @@ TEST_F(SkillScriptsTest, AProjectileSkillSendsOneProjectilePerTargetCarryingItsB
     projectiles.Initialize();
     Quillmoor::Pool::ProjectilePool::Instance().ResetRegistry();
     const auto& row = Tamsel::DataControl::GetData<Tamsel::Zqv::ProjectileData>::Find(PROJECTILE);
-    if (auto* probe = projectiles.CreateProjectile(row, 0, nullptr, nullptr)) {
-        projectiles.DestroyProjectile(probe);
-    } else {
-        GTEST_SKIP() << "projectiles come with the battle's projectile manager";
-    }
+    auto* probe = projectiles.CreateProjectile(row, 0, nullptr, nullptr);
+    ASSERT_NE(probe, nullptr);
+    projectiles.DestroyProjectile(probe);
     struct Case {
         int skill;
         float damage;  // attack 20, SkillValue[0] 2
     };
-    std::vector<Case> cases = {{100, 0.0f}};
-    if (UnitRecordsLanded())
-        cases.push_back({101, 40.0f});
+    const std::vector<Case> cases = {{100, 0.0f}, {101, 40.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skill);
         TestUnit* hero = MakeUnit("hero");
@@ -220,8 +213,7 @@ TEST_F(SkillScriptsTest, ASummonSpawnsItsCountOfOneOfItsUnitsAroundTheOwnerWithT
     auto& roster = Quillmoor::InGame::InGameCharacterManager::Instance();
     roster.Initialize();
     Quillmoor::Pool::MinionPool::Instance().ResetRegistry();
-    if (roster.CreateCharacter(SUMMONED, nullptr, {}, CharacterTeam::Enemy, false) == nullptr)
-        GTEST_SKIP() << "units are made by the battle's roster";
+    ASSERT_NE(roster.CreateCharacter(SUMMONED, nullptr, {}, CharacterTeam::Enemy, false), nullptr);
     roster.Initialize();
     TestUnit* hero = MakeUnit("hero");
     hero->transform()->SetPosition({2, 5, 0});
@@ -236,11 +228,9 @@ TEST_F(SkillScriptsTest, ASummonSpawnsItsCountOfOneOfItsUnitsAroundTheOwnerWithT
         const Engine::Vector3 at = unit->transform()->Position();
         EXPECT_LE(std::abs(at.x - 2), 1.0f);
         EXPECT_LE(std::abs(at.y - 5), 1.0f);
-        if (UnitRecordsLanded()) {
-            EXPECT_EQ(unit->ID(), SUMMONED) << "the truncated id";
-            ASSERT_NE(unit->Buff(), nullptr);
-            EXPECT_TRUE(unit->Buff()->HasBuff(MARK_BUFF));
-        }
+        EXPECT_EQ(unit->ID(), SUMMONED) << "the truncated id";
+        ASSERT_NE(unit->Buff(), nullptr);
+        EXPECT_TRUE(unit->Buff()->HasBuff(MARK_BUFF));
     }
     roster.Initialize();  // forgets the test's units
     Quillmoor::Pool::MinionPool::Instance().ResetRegistry();

@@ -38,8 +38,6 @@ TEST(SkillValues, AValueTimesItsMultiplierForNoneAndAtkPerDamage) {
 class SkillValuesFromStats : public SkillTest::SkillFixture {};
 
 TEST_F(SkillValuesFromStats, AtkPerDamageTakesTheFinalAttack) {
-    if (!UnitRecordsLanded())
-        GTEST_SKIP() << "the final attack comes with the unit stats";
     Start({});
     const CharacterInGameStat stat(AttackerRow());
     EXPECT_FLOAT_EQ(

@@ -46,6 +46,11 @@ TEST_F(UnitKindsTest, AnObstacleTakesHitsOnHPOfItsOwn) {
 
     int hits = 0;
     Engine::Connection counted = rock->OnHitCallback().Connect([&] { ++hits; });
+    // Every spawn is invincible for its first half second of game time.
+    rock->Hit(nullptr, 12.0f);
+    EXPECT_FLOAT_EQ(rock->HPCur(), 30.0f) << "invincible";
+    EXPECT_EQ(hits, 0);
+    Tick(31);
     rock->Hit(nullptr, 0.0f);
     EXPECT_EQ(hits, 0) << "no damage, no hit event";
     rock->Hit(nullptr, 12.0f);
