@@ -240,6 +240,25 @@ TEST_F(ItemSkillsTest, ABlizzardHitsTheUnitsItWasPlayedOnFourTimesEvenAfterTheyL
     EXPECT_TRUE(later->hits.empty());
 }
 
+TEST_F(ItemSkillsTest, AThunderboltStrikeSkipsAFallenUnitUnderItsCircle) {
+    Start();
+    ASSERT_FALSE(HasFatalFailure());
+    // Outside the point's area, each under one of the eight circles: up and right.
+    TestUnit* living = Spawn(MINION, CharacterTeam::Enemy, {0.0f, 3.2f}, 500.0f);
+    TestUnit* fallen = Spawn(MINION, CharacterTeam::Enemy, {3.2f, 0.0f}, 0.0f);
+    ASSERT_TRUE(living && fallen);
+    Frames(1);
+    Engine::AudioBackend::Main().Clear();
+    Play(AimAt(43401, {0.0f, 0.0f}), {0.0f, 0.0f});
+    EXPECT_TRUE(living->hits.empty() && fallen->hits.empty()) << "neither is in the point's area";
+    Seconds(2.0);
+    EXPECT_EQ(living->hits.size(), 1u);
+    EXPECT_TRUE(fallen->hits.empty());
+    const auto sounds = Sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SFX_Skill_Explosion1"), 1)
+        << "a strike sounds only where it strikes";
+}
+
 TEST_F(ItemSkillsTest, ASummonLandsForThePlayerBelowTheDimSetUpForCombat) {
     Start();
     ASSERT_FALSE(HasFatalFailure());
