@@ -8,6 +8,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/templates/TemplateKit.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "lobby/shell/ShellRegistration.h"
 
 namespace Quillmoor::App {
 
@@ -52,11 +54,6 @@ Engine::FollowCamera* AddFollowCamera(const char* name, int priority) {
     return follow;
 }
 
-void BuildScreenScene() {
-    AddMainCamera();
-    AddRootCanvas();
-}
-
 void BuildBattleScene() {
     AddMainCamera();
     // The player camera first: the camera utility takes the first follow camera it finds.
@@ -77,7 +74,12 @@ void RegisterGameScenes(std::string nextSceneName) {
             auto* startUp = object->AddComponent<System::StartUp>();
             startUp->nextSceneName = next;
         });
-    Engine::SceneManager::RegisterScene(LOBBY_SCENE, [](Engine::Scene&) { BuildScreenScene(); });
+    Engine::SceneManager::RegisterScene(LOBBY_SCENE, [](Engine::Scene&) {
+        AddMainCamera();
+        // The lobby screen under the main canvas: the scene change enters it, then its pages.
+        if (auto placed = Lobby::PlaceLobbyScreen(*AddRootCanvas()); !placed)
+            Engine::Log::Error("[ LobbyScene ] " + placed.Error());
+    });
     Engine::SceneManager::RegisterScene(TUTORIAL_SCENE, [](Engine::Scene&) { BuildBattleScene(); });
     Engine::SceneManager::RegisterScene(IN_GAME_SCENE, [](Engine::Scene&) { BuildBattleScene(); });
 }

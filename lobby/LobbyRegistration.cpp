@@ -6,6 +6,7 @@
 #include "core/system/ManagerHub.h"
 #include "core/system/ManagerRegistration.h"
 #include "lobby/deck/DeckRegistration.h"
+#include "lobby/shell/ShellRegistration.h"
 #include "lobby/shop/ShopRegistration.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/tutorial/TutorialRegistration.h"
@@ -22,6 +23,8 @@ Engine::Result<void> RegisterLobbyManagers() {
 Engine::Result<void> RegisterLobby(Engine::Assets& assets) {
     if (auto tutorial = System::RegisterTutorial(assets); !tutorial)
         return tutorial;
+    if (auto shell = RegisterShell(assets); !shell)
+        return shell;
     if (auto deck = RegisterDeckAndGrowth(assets); !deck)
         return deck;
     if (auto shop = RegisterShop(assets); !shop)

@@ -14,6 +14,7 @@
 #include "engine/Vector2.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/SpriteRenderer.h"
 
 // The battle's sprite group (battle/unit/SpriteRendererGroup.h) turns the sprites to face a
 // direction.
@@ -42,8 +43,10 @@ public:
     static constexpr const char* IDLE_STATE = "Idle";
     static constexpr const char* ATTACK_STATE = "Attack";
 
-    /// The template's parts.
-    void Setup(Character::SpriteRendererGroup* spriteGroup, Engine::Animator* animator);
+    /// The template's parts: the sprite group that faces the walk, the animator with "Move",
+    /// "Idle" and "Attack", and the body that shows the character's idle sprite.
+    void Setup(Character::SpriteRendererGroup* spriteGroup, Engine::Animator* animator,
+               Engine::SpriteRenderer* body);
 
     /// Shows character `charId` (its sprite library), becomes touchable, steps at once and
     /// starts RandomMove.
@@ -65,8 +68,16 @@ public:
     std::int32_t CharId() const { return _charId; }
     bool IsCanTouch() const { return _isCanTouch; }
 
+    /// The tween of the step under way (inactive when none).
+    const Engine::Tween& MoveTween() const { return _moveTween; }
+
+protected:
+    /// Stops the routines and the walk.
+    void OnDestroy() override;
+
 private:
     Engine::Ref<Character::SpriteRendererGroup> _spriteGroup;
+    Engine::Ref<Engine::SpriteRenderer> _body;
     std::shared_ptr<const Engine::SpriteAtlas> _spriteLibrary;
     Engine::Ref<Engine::Animator> _animator;
     std::int32_t _charId = 0;

@@ -10,7 +10,10 @@
 #include "core/ui/UIBase.h"
 #include "core/ui/UIPropertyAttribute.h"
 #include "engine/Connection.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Scope.h"
+#include "engine/Task.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -48,6 +51,8 @@ public:
     /// Starts the battle of the next stage: ("InGameScene", (stage, first wave)) behind a
     /// fade. A press while a scene change runs does nothing, so a double tap starts one change.
     void OnClickStart();
+    /// Whether a start press is under way (until its scene change is refused).
+    bool IsStarting() const { return _isStarting; }
     /// Handler for stage buttons placed in a layout: sets the next stage, saves, rebuilds the
     /// lobby's background.
     void OnStageBnt(std::int32_t stageId);
@@ -59,7 +64,8 @@ public:
     const std::vector<Engine::Ref<LobbyCharacterBase>>& Characters() const { return _characters; }
 
 protected:
-    // TODO(r18): the update handler is registered with its owner and ends with the page.
+    /// Wires the buttons, makes the wanderers' field and registers ManagedUpdate with the
+    /// game's update loop (it ends with the page).
     void Awake() override;
     void OnDestroy() override;
 
@@ -73,6 +79,13 @@ private:
     std::vector<Engine::Ref<LobbyCharacterBase>> _characters;
     Engine::Connection _characterClick;
     Engine::Connection _startClick;
+    /// The field the page made for its wanderers when the template gave none; it goes with
+    /// the page.
+    Engine::Ref<Engine::GameObject> _ownField;
+    /// Set by a start press until its scene change is refused (or the page is shown anew).
+    bool _isStarting = false;
+    /// The scene change asked for by the start button; ends with the page.
+    Engine::Scope _start;
 };
 
 }  // namespace Quillmoor::Lobby

@@ -81,7 +81,7 @@ public:
     void ManagedUpdate(float dt);
 
 protected:
-    // TODO(r18): the update handler is registered with its owner and ends with the lobby.
+    /// Registers ManagedUpdate with the game's update loop (it ends with the lobby).
     void Awake() override;
     void OnDestroy() override;
 

@@ -62,8 +62,12 @@ public:
     /// otherwise the menu sound and Open(true).
     void OnClick();
 
-    /// Clears the shared tween lock (lobby entry and exit).
-    static void ResetChanging() { _isChanging = false; }
+    /// Clears the shared tween lock (lobby entry and exit); a tween still running no longer
+    /// holds it.
+    static void ResetChanging() {
+        _isChanging = false;
+        ++_changeGeneration;
+    }
     static bool IsChanging() { return _isChanging; }
     static LobbyMenuButton* SelectedMenuButton() { return _selectedMenuButton.Get(); }
 
@@ -78,8 +82,13 @@ protected:
     void Awake() override;
 
 private:
+    /// Takes the lock and tweens the icon and the button's width over SWITCH_SPEED.
+    void StartSwitch(Engine::Vector2 iconTarget, float iconScale, float width);
+
     static inline Engine::Ref<LobbyMenuButton> _selectedMenuButton;
     static inline bool _isChanging = false;
+    /// Which switch holds the lock.
+    static inline int _changeGeneration = 0;
 
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::Image> _iconImg;

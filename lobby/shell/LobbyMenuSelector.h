@@ -37,6 +37,14 @@ public:
     LobbyMenuButton* Button(LobbyMenuType type) const;
     UI::UIBase* Popup(LobbyMenuType type) const;
 
+    /// Lays the buttons side by side by their current widths, the row centred in the bar, as
+    /// a horizontal layout does: the open button's 280 and four closed ones' 200 fill the bar.
+    void LayOutButtons();
+
+protected:
+    /// Follows the widths while they tween.
+    void LateUpdate() override { LayOutButtons(); }
+
 private:
     std::vector<Engine::Ref<LobbyMenuButton>> _buttons;
     std::vector<Engine::Ref<UI::UIBase>> _popups;

@@ -10,8 +10,9 @@ namespace Quillmoor::Lobby::LobbyLayout {
 
 inline constexpr Engine::Vector2 SCREEN{1080.0f, 1920.0f};
 
-/// The menu bar along the bottom edge. Each button keeps a fixed centre, so its tap point does
-/// not move when a neighbour widens from 200 to 280.
+/// The menu bar along the bottom edge. Its buttons stand side by side (four closed ones of 200
+/// and the open one of 280 fill the width); whichever is open, the tap point of button i lies
+/// inside button i.
 inline constexpr float MENU_BAR_HEIGHT = 200.0f;
 inline constexpr float MENU_BUTTON_PITCH = SCREEN.x / 5.0f;
 constexpr Engine::Vector2 MenuButtonTap(LobbyMenuType type) {
