@@ -25,6 +25,7 @@
 #include "lobby/tutorial/TutorialPopup.h"
 #include "lobby/tutorial/templates/TutorialLayout.h"
 #include "tests/app/GameProcess.h"
+#include "tests/app/sessions/BattlePoints.h"
 #include "tests/app/sessions/SessionScript.h"
 #include "tests/engine/TempFolder.h"
 
@@ -88,14 +89,7 @@ TEST(TutorialLessons, TheBootedGameShowsTheTutorialPopupAndTheToast) {
     Engine::PlayerPrefs::Reset();
 }
 
-// The battle's own tap points, to come from the battle's layout header: the hand's first two
-// card slots, the field above them and the enemies, the settings button, give up, the end
-// popup's exit.
-struct BattlePoints {
-    Engine::Vector2 slot0, slot1, field, enemies, settings, giveUp, endExit;
-};
-
-std::string NewPlayerBattleLessons(const BattlePoints& battle) {
+std::string NewPlayerBattleLessons(const AppTest::BattlePoints& battle) {
     SessionScript script;
     // Boot, the fade into the tutorial battle, its set-up: group 1 opens.
     script.Wait(4.0);
@@ -125,14 +119,13 @@ std::string NewPlayerBattleLessons(const BattlePoints& battle) {
 // and arrives in the lobby at its first lesson; each cleared group was reported, and nothing
 // but the new player's file was written (progress is saved with the clear).
 TEST(TutorialLessons, ANewPlayerPlaysTheBattleLessonsIntoTheLobbysFirstLesson) {
-    GTEST_SKIP() << "waits for the playing battle (InGameStarter's set-up with its HUD and card "
-                    "hand, InGameStageManager's cost values, InGameSkillSlot's drag, the "
-                    "settings and end popups) with the battle's layout header for the tap points "
-                    "in BattlePoints, and for the lobby shell (\"LobbyScene\" placing "
-                    "UI/LobbyManager, whose entry starts SetLobbyTutorial)";
+    const auto points = AppTest::MeasureBattlePoints();
+    ASSERT_TRUE(points) << points.Error();
     EngineTest::TempFolder dataDir;
     const std::filesystem::path scriptFile = dataDir / "battle_lessons.script";
-    std::ofstream(scriptFile) << NewPlayerBattleLessons(BattlePoints{});
+    const std::string script = NewPlayerBattleLessons(*points);
+    SCOPED_TRACE(script);
+    std::ofstream(scriptFile) << script;
     Process game({"--headless", "--frames", "3600", "--verbose", "--seed", "7", "--script",
                   scriptFile.string(), "--data-dir", dataDir.Path().string()});
     ASSERT_TRUE(game.Wait(std::chrono::seconds(120)));
