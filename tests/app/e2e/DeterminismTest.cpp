@@ -76,9 +76,9 @@ struct Golden {
 // rules or content changes them: the failure prints the new value to check in, once the
 // change is meant.
 constexpr Golden GOLDEN[] = {
-    {1, 7, 1800, 0x90a5a41f446375a5ull},
-    {2, 7, 1800, 0x9067c9e2d453d2ebull},
-    {3, 7, 1800, 0x8aac80f6fb636acfull},
+    {1, 7, 1800, 0x88c39b2b9d6e3e55ull},
+    {2, 7, 1800, 0xc2383db1f12c644bull},
+    {3, 7, 1800, 0x122af420f0c2327dull},
 };
 
 TEST(Determinism, EachStagePlaysToItsCheckedInHash) {
