@@ -1,8 +1,10 @@
-// The boot as a player meets it: the `quillmoor` executable started headless with a fresh
-// player folder, timed from the start of the process until its first scene is entered (its
-// verbose log names the scene), against the baseline in the same run: the raw decrypt, inflate
+// The boot to the first scene against the baseline in the same run: the raw decrypt, inflate
 // and JSON parse of the same packed table bytes the boot loads, which is the work the boot
-// cannot avoid. Aim: the boot within 1.5 times the baseline (`x_baseline`).
+// cannot avoid. Aim: the boot within 1.5 times the baseline (`x_baseline`). Timed twice: in
+// this process as the executable boots (set-up, managers, pools, the fade into a new player's
+// "TutorialScene"; once, as a process boots once), and as a player meets it, the `quillmoor`
+// executable started headless with a fresh player folder until its verbose log names the
+// scene, beside what starting the executable alone costs (`--help`).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -23,6 +25,7 @@
 
 #include "core/data/BytesController.h"
 #include "core/data/TableKey.h"
+#include "tests/app/harness/BattleHarness.h"
 
 extern char** environ;
 
@@ -113,12 +116,29 @@ void BM_Boot_RawTableLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_Boot_RawTableLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+void BM_Boot_InProcess(benchmark::State& state) {
+    const double raw = RawLoadSeconds();
+    double booting = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (std::string failed = BattleTest::BattleHarness::Boot(false); !failed.empty()) {
+            state.SkipWithError(failed.c_str());
+            return;
+        }
+        booting = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (raw > 0.0)
+        state.counters["x_baseline"] = booting / raw;
+    state.SetLabel("a new player's boot to \"TutorialScene\"");
+}
+BENCHMARK(BM_Boot_InProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 struct Child {
     pid_t pid = -1;
     int err = -1;
 };
 
-Child Spawn(const fs::path& playerFolder) {
+Child Spawn(const std::vector<std::string>& options) {
     Child child;
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -129,9 +149,8 @@ Child Spawn(const fs::path& playerFolder) {
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     std::string exe = (BuildFolder() / "app" / "quillmoor").string();
-    std::string folder = playerFolder.string();
-    std::vector<std::string> args{exe,    "--headless", "--verbose", "--frames",
-                                  "3600", "--data-dir", folder};
+    std::vector<std::string> args{exe};
+    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -188,7 +207,8 @@ void BM_Boot_ToFirstScene(benchmark::State& state) {
         fs::create_directories(folder);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        Child child = Spawn(folder);
+        Child child =
+            Spawn({"--headless", "--verbose", "--frames", "3600", "--data-dir", folder.string()});
         const bool entered = child.pid > 0 && WaitForFirstScene(child.err);
         booting += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
@@ -206,5 +226,16 @@ void BM_Boot_ToFirstScene(benchmark::State& state) {
         state.counters["x_baseline"] = booting / run / raw;
 }
 BENCHMARK(BM_Boot_ToFirstScene)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_Boot_ExecutableStart(benchmark::State& state) {
+    for (auto _ : state) {
+        Child child = Spawn({"--help"});
+        if (child.pid > 0)
+            waitpid(child.pid, nullptr, 0);
+        close(child.err);
+    }
+    state.SetLabel("quillmoor --help: loading the executable and its libraries");
+}
+BENCHMARK(BM_Boot_ExecutableStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
