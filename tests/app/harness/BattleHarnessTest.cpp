@@ -4,18 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/field/InGameCharacterManager.h"
 #include "battle/field/InGameWave.h"
 #include "battle/flow/InGameDefeatState.h"
+#include "battle/passive/InGamePassiveCardPopup.h"
+#include "battle/passive/PassiveCardSlot.h"
 #include "battle/stage/InGameStageManager.h"
+#include "core/save/SaveManager.h"
 #include "core/system/GameFlowManager.h"
+#include "core/system/ManagerHub.h"
 #include "engine/Assets.h"
+#include "engine/GameObject.h"
 #include "engine/Loop.h"
+#include "engine/Object.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -33,6 +43,20 @@ std::function<void(const BattleTest::Frame&)> GiveUpAfter(int frames) {
             Quillmoor::System::GameFlowManager::Instance()
                 ->PushState<Quillmoor::InGame::InGameDefeatState>();
     };
+}
+
+/// A player who takes the first card of every level-up choice, pressing its button as a tap
+/// would once the cards are open; a battle without picks stands still at its first level.
+void PickFirstCard(const BattleTest::Frame&) {
+    auto* popup = Engine::Object::FindObjectOfType<Quillmoor::InGame::InGamePassiveCardPopup>();
+    if (popup == nullptr || popup->IsDone())
+        return;
+    for (auto* slot : popup->GetComponentsInChildren<Quillmoor::InGame::PassiveCardSlot>()) {
+        if (auto* button = slot->GetComponentInChildren<Engine::Button>()) {
+            button->Press();
+            return;
+        }
+    }
 }
 
 Options Battle(std::uint64_t seed, int frames) {
@@ -67,7 +91,9 @@ TEST(BattleHarness, ABattleGivenUpEndsInADefeatAndLeavesForTheLobby) {
 TEST(BattleHarness, StageOnePlaysToAWinOrADefeat) {
     ASSERT_TRUE(BattleHarness::Boot(true).empty());
     // Ten minutes of game at most.
-    BattleTest::Result result = BattleHarness::Run(Battle(7, 36000));
+    Options options = Battle(7, 36000);
+    options.onFrame = PickFirstCard;
+    BattleTest::Result result = BattleHarness::Run(options);
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_NE(result.outcome, Outcome::None)
         << "wave " << result.waves << " after " << result.frames << " frames";
@@ -76,7 +102,11 @@ TEST(BattleHarness, StageOnePlaysToAWinOrADefeat) {
 
 TEST(BattleHarness, TheSameSeedPlaysTheSameBattleAndAnotherSeedAnother) {
     ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    // A player's first battle deals the best character card of the deck first; the battles
+    // compared are the ones after it.
+    ASSERT_TRUE(BattleHarness::Run(Battle(11, 60)).error.empty());
     Options first = Battle(11, 3600);
+    first.onFrame = PickFirstCard;
     first.trace = true;
     BattleTest::Result a = BattleHarness::Run(first);
     BattleTest::Result b = BattleHarness::Run(first);
@@ -159,6 +189,69 @@ TEST(BattleHarness, AScriptThatCannotBeReadIsTheRunsError) {
     options.script = "/nonexistent/battle.txt";
     BattleTest::Result result = BattleHarness::Run(options);
     EXPECT_NE(result.error.find("battle.txt"), std::string::npos) << result.error;
+}
+
+}  // namespace
+
+namespace {
+
+struct Saved {
+    int gold = 0;
+    int bestScore = 0;
+    int clearStageId = 0;
+};
+
+/// The user-data file of the harness's player, as written.
+Saved ReadSaved() {
+    std::ifstream in(BattleHarness::PlayerFolder() / "userdata.json");
+    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    Saved saved;
+    if (!root.is_object())
+        return saved;
+    saved.gold = root.value("Gold", 0);
+    saved.bestScore = root.value("BestScore", 0);
+    saved.clearStageId = root.value("ClearStageId", 0);
+    return saved;
+}
+
+// What the end popup credits is in the user-data file once the battle is left: a lost battle
+// adds its gold and keeps the better score, a won one adds its gold, clears the stage and
+// starts the best score again.
+TEST(BattleHarness, ABattlesResultIsWrittenToTheUserDataFile) {
+    ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    struct Case {
+        const char* what;
+        Options options;
+    };
+    Options givenUp = Battle(7, 36000);
+    givenUp.onFrame = [](const BattleTest::Frame& frame) {
+        PickFirstCard(frame);
+        GiveUpAfter(900)(frame);
+    };
+    Options played = Battle(7, 36000);
+    played.onFrame = PickFirstCard;
+    const Case cases[] = {{"given up after 15 s", givenUp}, {"played to its end", played}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The player's values now (a new player's file holds only what differs from them).
+        const auto* save = Quillmoor::System::ManagerHub::Save();
+        ASSERT_NE(save, nullptr);
+        const Saved before{save->Gold().Value(), save->BestScore().Value(),
+                           save->ClearStageId().Value()};
+        BattleTest::Result result = BattleHarness::Run(c.options);
+        ASSERT_TRUE(result.error.empty()) << result.error;
+        ASSERT_NE(result.outcome, Outcome::None);
+        const Saved after = ReadSaved();
+        EXPECT_EQ(after.gold, before.gold + result.gold);
+        if (result.outcome == Outcome::Win) {
+            EXPECT_EQ(after.clearStageId, before.clearStageId + 1);
+            EXPECT_EQ(after.bestScore, 0);
+        } else {
+            EXPECT_EQ(after.clearStageId, before.clearStageId);
+            EXPECT_EQ(after.bestScore, std::max(before.bestScore, result.score));
+        }
+    }
+    EXPECT_GT(ReadSaved().gold, 0) << "the fallen enemies paid";
 }
 
 }  // namespace
