@@ -104,6 +104,15 @@ void ExecuteTutorialHandler::SetFocusOn(Engine::RectTransform* uiElement,
     _size = {rect.width, rect.height, 0.0f};
     _hasHole = true;
     ApplyMask();
+    PlaceInfoPanel();
+}
+
+void ExecuteTutorialHandler::PlaceInfoPanel() {
+    const Engine::Text* info = _infoText.Get();
+    Engine::GameObject* panel = info != nullptr ? info->gameObject()->Parent() : nullptr;
+    if (auto* rect =
+            panel != nullptr ? dynamic_cast<Engine::RectTransform*>(panel->transform()) : nullptr)
+        FocusSteps::PlaceInfoPanel(*rect, _center, _size);
 }
 
 void ExecuteTutorialHandler::ApplyMask() {

@@ -68,6 +68,8 @@ private:
     void FocusOn(TutorialFocusItem* target);
     Engine::Task<void> SearchTarget();
     void ReleaseStep();
+    /// Beside the hole, away from it (FocusSteps::PlaceInfoPanel).
+    void PlaceInfoPanel();
     void ApplyMask();
 
     std::string _key;

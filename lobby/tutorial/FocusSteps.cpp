@@ -1,11 +1,14 @@
 #include "lobby/tutorial/FocusSteps.h"
 
+#include <algorithm>
+
 #include "core/data/LocalizeManager.h"
 #include "core/system/ManagerHub.h"
 #include "core/ui/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "lobby/tutorial/templates/TutorialLayout.h"
 
 namespace Quillmoor::System::FocusSteps {
 
@@ -57,6 +60,19 @@ Engine::Vector3 TouchWorldPoint(Engine::Vector2 screenPoint, Engine::Camera* eve
 bool IsInHole(Engine::Vector3 center, Engine::Vector3 size, Engine::Vector3 point) {
     return center.x - size.x / 2.0f <= point.x && point.x <= center.x + size.x / 2.0f &&
            center.y - size.y / 2.0f <= point.y && point.y <= center.y + size.y / 2.0f;
+}
+
+void PlaceInfoPanel(Engine::RectTransform& panel, Engine::Vector3 holeCenter,
+                    Engine::Vector3 holeSize) {
+    const float height = panel.ParentRect().height;
+    const float half = panel.SizeDelta().y / 2.0f;
+    // Root-canvas units count from the middle; the panel's from its parent's bottom edge.
+    const float middle = height / 2.0f + holeCenter.y;
+    float y = holeCenter.y < 0.0f
+                  ? middle + holeSize.y / 2.0f + TutorialLayout::INFO_PANEL_GAP + half
+                  : middle - holeSize.y / 2.0f - TutorialLayout::INFO_PANEL_GAP - half;
+    y = std::clamp(y, half, std::max(half, height - half));
+    panel.SetAnchoredPosition({panel.AnchoredPosition().x, y});
 }
 
 std::string Localized(int localizationId) {

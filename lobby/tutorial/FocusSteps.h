@@ -32,6 +32,13 @@ Engine::Vector3 TouchWorldPoint(Engine::Vector2 screenPoint, Engine::Camera* eve
 /// Inside the rectangle of `size` around `center`, edges included.
 bool IsInHole(Engine::Vector3 center, Engine::Vector3 size, Engine::Vector3 point);
 
+/// Moves the information panel (anchored at its parent's bottom-left corner, the parent over
+/// the whole root canvas) to the far side of the hole from the screen's edge it is nearest: just
+/// above a hole in the lower half, just below one in the upper half, kept on screen. So the
+/// text covers neither the focused control nor what sits beside the screen edge behind it.
+void PlaceInfoPanel(Engine::RectTransform& panel, Engine::Vector3 holeCenter,
+                    Engine::Vector3 holeSize);
+
 /// The text of a localisation id in the current language ("" without the manager).
 std::string Localized(int localizationId);
 

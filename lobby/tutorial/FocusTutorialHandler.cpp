@@ -112,6 +112,15 @@ void FocusTutorialHandler::SetFocusOn(Engine::RectTransform* uiElement,
     _localSize = uiElement->LocalScale();
     _hasHole = true;
     ApplyMask();
+    PlaceInfoPanel();
+}
+
+void FocusTutorialHandler::PlaceInfoPanel() {
+    const Engine::Text* info = _infoText.Get();
+    Engine::GameObject* panel = info != nullptr ? info->gameObject()->Parent() : nullptr;
+    if (auto* rect =
+            panel != nullptr ? dynamic_cast<Engine::RectTransform*>(panel->transform()) : nullptr)
+        FocusSteps::PlaceInfoPanel(*rect, _center, _size);
 }
 
 void FocusTutorialHandler::ApplyMask() {

@@ -83,6 +83,8 @@ private:
     Engine::Task<void> SearchTarget();
     /// Lets go of the step's hint, condition and target.
     void ReleaseStep();
+    /// Beside the hole, away from it (FocusSteps::PlaceInfoPanel).
+    void PlaceInfoPanel();
     void ApplyMask();
 
     std::string _key;

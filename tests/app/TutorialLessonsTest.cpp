@@ -25,7 +25,8 @@
 #include "lobby/tutorial/TutorialPopup.h"
 #include "lobby/tutorial/templates/TutorialLayout.h"
 #include "tests/app/GameProcess.h"
-#include "tests/app/sessions/BattlePoints.h"
+#include "tests/app/sessions/NewPlayerSessions.h"
+#include "tests/app/sessions/SessionPoints.h"
 #include "tests/app/sessions/SessionScript.h"
 #include "tests/engine/TempFolder.h"
 
@@ -89,41 +90,16 @@ TEST(TutorialLessons, TheBootedGameShowsTheTutorialPopupAndTheToast) {
     Engine::PlayerPrefs::Reset();
 }
 
-std::string NewPlayerBattleLessons(const AppTest::BattlePoints& battle) {
-    SessionScript script;
-    // Boot, the fade into the tutorial battle, its set-up: group 1 opens.
-    script.Wait(4.0);
-    script.Dialog("group 1").Dialog().Dialog();
-    // The battle runs until there is cost: group 2.
-    script.Wait(4.0);
-    script.Dialog("group 2");
-    script.Drag(battle.slot0, battle.field, 0.6, "summon the first card");
-    script.Wait(2.5);
-    script.Dialog();
-    // The cost reaches 2 and its increment moves on: group 3.
-    script.Wait(6.0);
-    script.Dialog("group 3");
-    script.Drag(battle.slot1, battle.enemies, 0.6, "the skill card onto the enemies");
-    script.Wait(3.0);
-    script.Dialog();
-    // Out of the battle into the lobby: group 4 opens there.
-    script.Wait(1.0);
-    script.Tap(battle.settings, "settings").Tap(battle.giveUp, "give up");
-    script.Wait(2.0);
-    script.Tap(battle.endExit, "leave the end popup");
-    script.Wait(4.0);
-    return script.Text();
-}
-
 // A new player from an empty data folder plays the three battle lessons of the game's content
 // and arrives in the lobby at its first lesson; each cleared group was reported, and nothing
 // but the new player's file was written (progress is saved with the clear).
 TEST(TutorialLessons, ANewPlayerPlaysTheBattleLessonsIntoTheLobbysFirstLesson) {
-    const auto points = AppTest::MeasureBattlePoints();
+    const auto points = AppTest::MeasureNewPlayerPoints();
     ASSERT_TRUE(points) << points.Error();
     EngineTest::TempFolder dataDir;
     const std::filesystem::path scriptFile = dataDir / "battle_lessons.script";
-    const std::string script = NewPlayerBattleLessons(*points);
+    SessionScript session;
+    const std::string script = AppTest::NewPlayerBattleLessons(session, points->battle).Text();
     SCOPED_TRACE(script);
     std::ofstream(scriptFile) << script;
     Process game({"--headless", "--frames", "3600", "--verbose", "--seed", "7", "--script",

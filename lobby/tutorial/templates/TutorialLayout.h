@@ -15,8 +15,10 @@ inline constexpr Engine::Vector2 DIALOG_TAP{540.0f, 1100.0f};
 inline constexpr Engine::Vector2 LEFT_DIALOG_CENTER{540.0f, 760.0f};
 inline constexpr Engine::Vector2 RIGHT_DIALOG_CENTER{540.0f, 1240.0f};
 inline constexpr Engine::Vector2 DIALOG_SIZE{960.0f, 320.0f};
-/// The information panel of the focus and execute steps.
+/// The information panel of the focus and execute steps, until a step moves it beside its hole
+/// (FocusSteps::PlaceInfoPanel), INFO_PANEL_GAP away from the hole's edge.
 inline constexpr Engine::Vector2 INFO_PANEL_CENTER{540.0f, 1500.0f};
 inline constexpr Engine::Vector2 INFO_PANEL_SIZE{900.0f, 200.0f};
+inline constexpr float INFO_PANEL_GAP = 40.0f;
 
 }  // namespace Quillmoor::System::TutorialLayout

@@ -441,6 +441,58 @@ TEST_F(TutorialPopupTest, InformationPanelAndHintFollowTheRow) {
     EXPECT_FALSE(hint) << "released with its step";
 }
 
+// The information panel stands beside the hole on the side away from the nearer screen edge,
+// so it hides neither the control nor what stands at that edge behind it (the battle's card
+// tooltip at the top while a card of the hand is the hole), and stays on screen.
+TEST_F(TutorialPopupTest, TheInformationPanelStandsBesideTheHoleAwayFromTheNearerEdge) {
+    struct Case {
+        std::string key;
+        int type;
+        Engine::Vector2 centre, size;
+        bool above;
+    };
+    const Case cases[] = {
+        {EXECUTE_KEY, 2, {540.0f, 145.0f}, {210.0f, 270.0f}, true},
+        {"Control_Menu", 1, {108.0f, 100.0f}, {216.0f, 200.0f}, true},
+        {"Control_Middle", 1, {780.0f, 1080.0f}, {400.0f, 150.0f}, false},
+        {"Control_Deck", 1, {115.0f, 1620.0f}, {150.0f, 180.0f}, false},
+        {"Control_Top", 1, {540.0f, 1880.0f}, {200.0f, 80.0f}, false},
+    };
+    std::vector<Row> rows;
+    for (const Case& c : cases)
+        rows.push_back({.id = static_cast<int>(rows.size()) + 1,
+                        .group = 1,
+                        .type = c.type,
+                        .text = c.type == 1 ? 901 : 902,
+                        .key = c.key});
+    BootScene(LOBBY_SCENE, TableOf(rows), Texts());
+    std::vector<FakeControl*> controls;
+    for (const Case& c : cases)
+        controls.push_back(AddControl(c.key, c.centre, c.size));
+    ASSERT_NE(OpenPopup(), nullptr);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.key);
+        Frames(1);
+        Engine::GameObject* panel =
+            c.type == 1 ? InfoPanel<FocusTutorialHandler>() : InfoPanel<ExecuteTutorialHandler>();
+        ASSERT_TRUE(panel->ActiveInHierarchy());
+        const auto corners =
+            dynamic_cast<Engine::RectTransform*>(panel->transform())->GetWorldCorners();
+        const float bottom = corners[0].y, top = corners[1].y;
+        const float holeBottom = c.centre.y - c.size.y / 2.0f,
+                    holeTop = c.centre.y + c.size.y / 2.0f;
+        EXPECT_GE(bottom, 0.0f);
+        EXPECT_LE(top, 1920.0f);
+        if (c.above)
+            EXPECT_FLOAT_EQ(bottom, holeTop + Quillmoor::System::TutorialLayout::INFO_PANEL_GAP);
+        else
+            EXPECT_FLOAT_EQ(top, holeBottom - Quillmoor::System::TutorialLayout::INFO_PANEL_GAP);
+        controls[i]->OnTutorialCompleteCallback().Raise();
+        Frames(1);
+    }
+}
+
 // The battle's skill hint lifts the card tooltip above the dim for its step and gives it back
 // unharmed when the step ends, although the hint itself is destroyed.
 TEST_F(TutorialPopupTest, TheLiftedPanelGoesHomeWhenTheExecuteStepEnds) {

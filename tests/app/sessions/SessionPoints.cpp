@@ -1,4 +1,4 @@
-#include "tests/app/sessions/BattlePoints.h"
+#include "tests/app/sessions/SessionPoints.h"
 
 #include <functional>
 #include <optional>
@@ -16,6 +16,9 @@
 #include "battle/stage/InGameStarter.h"
 #include "battle/ui/InGameTopUI.h"
 #include "battle/unit/CharacterBase.h"
+#include "core/data/GetData.h"
+#include "core/data/SheetRows.h"
+#include "core/save/SaveManager.h"
 #include "core/scene/SceneManager.h"
 #include "core/system/GameFlowManager.h"
 #include "core/system/ManagerHub.h"
@@ -31,6 +34,8 @@
 #include "engine/present/NullPresenter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "lobby/shop/PackageController.h"
+#include "lobby/tutorial/TutorialFocusKeys.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "tests/engine/TempFolder.h"
 
@@ -42,7 +47,7 @@ using Quillmoor::Character::CharacterBase;
 using Quillmoor::Character::CharacterTeam;
 using Quillmoor::InGame::InGameCharacterManager;
 using Quillmoor::InGame::InGameStarter;
-using Result = Engine::Result<BattlePoints>;
+using Result = Engine::Result<NewPlayerPoints>;
 
 bool TickUntil(Engine::Loop& loop, const std::function<bool()>& done, int limit) {
     for (int i = 0; i < limit; ++i) {
@@ -135,7 +140,8 @@ Result Measure(Engine::Loop& loop) {
         tutorial->CloseTutorialPopup();
     loop.Tick();
 
-    BattlePoints points;
+    NewPlayerPoints measured;
+    BattlePoints& points = measured.battle;
     const auto& slots = InGameStarter::Instance()->BottomUI()->Skill()->Slots();
     const auto slot = [&](std::size_t i) {
         const Quillmoor::InGame::InGameSkillSlot* card = slots[i].Get();
@@ -202,21 +208,38 @@ Result Measure(Engine::Loop& loop) {
     if (!endExit)
         return Result::Fail(endExit.Error());
     points.endExit = *endExit;
-    return points;
+
+    // The deck page lists every card of the save in its order and puts the owned ones (level
+    // above 0) first; the lesson's draw is the shop's fixed rows.
+    Quillmoor::System::SaveManager* save = Quillmoor::System::ManagerHub::Save();
+    for (std::int32_t row : Quillmoor::Lobby::PackageController::TUTORIAL_DRAW_ROW_IDS)
+        save->AddGachaItem(Tamsel::DataControl::GetData<Tamsel::Zqv::GachaData>::Find(row));
+    for (const auto& [id, growth] : save->GetAllGrowthData())
+        if (growth != nullptr && growth->Level > 0)
+            measured.ownedAfterLesson.push_back({id, growth->Level, growth->Piece});
+    measured.lessonCardPosition =
+        measured.OwnedPosition(Quillmoor::System::TutorialFocusKeys::TUTORIAL_CARD_ID);
+    if (measured.lessonCardPosition < 0)
+        return Result::Fail("the lesson's draw does not give the player the lesson's card");
+    return measured;
 }
 
 }  // namespace
 
-Engine::Result<BattlePoints> MeasureBattlePoints() {
-    EngineTest::TempFolder dataDir;
-    Engine::PersistentData::SetDataDir(dataDir.Path());
-    Engine::Loop loop;
-    Engine::NullPresenter presenter;
-    presenter.Attach(loop);
-    Result measured = Measure(loop);
-    loop.Shutdown();
-    Engine::PersistentData::SetDataDir(std::nullopt);
-    Engine::PlayerPrefs::Reset();
+Engine::Result<NewPlayerPoints> MeasureNewPlayerPoints() {
+    // The manager hub takes its managers once per process: the first call measures.
+    static const Result measured = [] {
+        EngineTest::TempFolder dataDir;
+        Engine::PersistentData::SetDataDir(dataDir.Path());
+        Engine::Loop loop;
+        Engine::NullPresenter presenter;
+        presenter.Attach(loop);
+        Result result = Measure(loop);
+        loop.Shutdown();
+        Engine::PersistentData::SetDataDir(std::nullopt);
+        Engine::PlayerPrefs::Reset();
+        return result;
+    }();
     return measured;
 }
 
