@@ -50,8 +50,8 @@ TEST(DeckGrowthSession, AfterTheTutorialACharacterIsUpgradedAndEquippedAndBothAr
     const std::filesystem::path scriptFile = dataDir / "deck_growth.script";
     std::ofstream(scriptFile) << script;
     const int frames = static_cast<int>(session.Time() * 60.0) + 60;
-    AppTest::Process game({"--headless", "--frames", std::to_string(frames), "--verbose",
-                           "--seed", "7", "--script", scriptFile.string(), "--data-dir",
+    AppTest::Process game({"--headless", "--frames", std::to_string(frames), "--verbose", "--seed",
+                           "7", "--script", scriptFile.string(), "--data-dir",
                            dataDir.Path().string()});
     ASSERT_TRUE(game.Wait(std::chrono::seconds(180)));
     EXPECT_EQ(game.exitCode, 0) << game.stderrText;

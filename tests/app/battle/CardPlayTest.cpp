@@ -53,8 +53,7 @@ using Quillmoor::InGame::InGameStageManager;
 
 InGameSkillInput* Hand() {
     Quillmoor::InGame::InGameStarter* starter = Quillmoor::InGame::InGameStarter::Instance();
-    Quillmoor::InGame::InGameBottomUI* bottom =
-        starter != nullptr ? starter->BottomUI() : nullptr;
+    Quillmoor::InGame::InGameBottomUI* bottom = starter != nullptr ? starter->BottomUI() : nullptr;
     return bottom != nullptr ? bottom->Skill() : nullptr;
 }
 
@@ -144,9 +143,8 @@ public:
         const int cost = InGameStageManager::Instance().Cost().Value();
         for (const auto& ref : hand->Slots()) {
             InGameSkillSlot* slot = ref.Get();
-            if (slot == nullptr || !slot->gameObject()->ActiveInHierarchy() ||
-                !slot->IsActive() || slot->ItemSkillId() == 0 ||
-                Card(slot->ItemSkillId()).NeedMp > cost)
+            if (slot == nullptr || !slot->gameObject()->ActiveInHierarchy() || !slot->IsActive() ||
+                slot->ItemSkillId() == 0 || Card(slot->ItemSkillId()).NeedMp > cost)
                 continue;
             const Engine::Vector2 from = CentreOf(*slot);
             played.push_back(slot->ItemSkillId());
@@ -187,8 +185,9 @@ const std::vector<std::int32_t> CHARACTER_DECK{11101, 11102, 11201, 11202, 11301
 
 // The first slot's centre on the 1080 x 1920 screen (origin bottom-left), dragged up onto the
 // field eight seconds in, when the cost covers any card of the deck.
-constexpr const char* PLAY_FIRST_CARD = "# the first card up onto the field\n"
-                                        "8.00 drag 310 150 540 1000 0.50\n";
+constexpr const char* PLAY_FIRST_CARD =
+    "# the first card up onto the field\n"
+    "8.00 drag 310 150 540 1000 0.50\n";
 constexpr double RELEASE_TIME = 8.5;
 
 TEST(CardPlay, ACardDraggedByAScriptSummonsItsUnitAndTheTraceShowsItFromTheRelease) {
@@ -310,8 +309,6 @@ TEST(CardPlay, ALevelUpFromStonesTakesOneTappedCardAndTheBattleGoesOnAtFullSpeed
     EXPECT_GE(seen.resumedAt, seen.closedAt);
     EXPECT_LE(seen.resumedAt - seen.closedAt, 2) << "full speed once the choice is gone";
 }
-
-
 
 // ---- each stage played to its end ---------------------------------------------------------
 
