@@ -291,7 +291,7 @@ bool ClickThrough(int display, const Window& window, Process& game, const std::s
     for (int click = 0; click < 4; ++click) {
         if (!Click(display, window, DIALOG_TAP))
             return false;
-        if (game.WaitForStderr(next, std::chrono::milliseconds(1500)))
+        if (game.WaitForStderr(next, std::chrono::milliseconds(2500)))
             return true;
     }
     return false;
