@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -26,6 +29,7 @@
 #include "engine/Object.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/ui/Button.h"
+#include "tests/app/GameProcess.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -252,6 +256,57 @@ TEST(BattleHarness, ABattlesResultIsWrittenToTheUserDataFile) {
         }
     }
     EXPECT_GT(ReadSaved().gold, 0) << "the fallen enemies paid";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* DUEL_OUT = "QUILLMOOR_DUEL_TRACE_OUT";
+
+/// The hero against the first wave's minions of stage 1, seeded, for 20 s of game: each
+/// frame's hash of the units' ids, positions and HP. Played after a first battle, whose deal
+/// differs.
+std::vector<std::uint64_t> Duel() {
+    EXPECT_TRUE(BattleHarness::Run(Battle(21, 60)).error.empty());
+    Options duel = Battle(21, 1200);
+    duel.onFrame = PickFirstCard;
+    duel.trace = true;
+    BattleTest::Result result = BattleHarness::Run(duel);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    EXPECT_TRUE(result.combatStarted);
+    return result.frameHashes;
+}
+
+// The same seed gives the same fight twice in one process, and again in a new process of the
+// same binary (run by this test with the name of a file to write its trace to).
+TEST(BattleHarness, AHeroAgainstMinionsFightsTheSameInThisProcessAndTheNext) {
+    ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    if (const char* out = std::getenv(DUEL_OUT)) {
+        std::ofstream file(out);
+        for (std::uint64_t hash : Duel())
+            file << hash << '\n';
+        return;
+    }
+    const std::vector<std::uint64_t> first = Duel();
+    const std::vector<std::uint64_t> second = Duel();
+    ASSERT_EQ(first.size(), 1200u);
+    EXPECT_EQ(first, second) << "two runs in one process";
+
+    EngineTest::TempFolder folder;
+    const std::filesystem::path traced = folder / "duel.txt";
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    ASSERT_FALSE(error) << error.message();
+    AppTest::Process next({"--gtest_filter=BattleHarness.AHeroAgainstMinions*"}, {},
+                          {std::string(DUEL_OUT) + "=" + traced.string()}, self.string());
+    ASSERT_TRUE(next.Wait(std::chrono::seconds(120)));
+    ASSERT_EQ(next.exitCode, 0) << next.stdoutText << next.stderrText;
+    std::ifstream in(traced);
+    std::vector<std::uint64_t> restarted;
+    for (std::uint64_t hash = 0; in >> hash;)
+        restarted.push_back(hash);
+    EXPECT_EQ(restarted, first) << "a new process";
 }
 
 }  // namespace
