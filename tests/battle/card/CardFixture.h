@@ -5,11 +5,6 @@
 // function the game calls, and the per-battle managers set up as the battle's set-up does.
 // Units are test kinds with the game's unit parts (UnitTemplates::BuildParts), bound by the
 // character manager, so triggers and physics queries meet them as they meet real units.
-//
-// Some tests need behaviour that the packages built beside the cards provide (units, the
-// roster and search, the skill manager and skill values, the HUD). Until a package has
-// landed its functions are neutral, and such a test is skipped with a message naming it;
-// the integration pass runs them all.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -90,28 +85,6 @@ namespace System = Quillmoor::System;
 /// The test units' template, and a hero's (the game's own hero kind with the unit parts).
 inline constexpr const char* TEST_UNIT_KEY = "Minion_CardTest";
 inline constexpr const char* TEST_HERO_KEY = "Hero_CardTest";
-
-/// Whether a package built beside the cards has landed (its functions do their work).
-struct Landed {
-    /// Units take their row, team and records at Initialize; the unit parts are built. Ask
-    /// once the battle has started (it reads the tables).
-    static bool Units();
-    /// The team look-up, the roster and the collider-to-unit look-up.
-    static bool Search() {
-        return Character::SearchTargetHelper::GetCharacterTeam(Tamsel::Zqv::TargetType::Enemy,
-                                                               Character::CharacterTeam::Player) ==
-               Character::CharacterTeam::Enemy;
-    }
-    /// The skill manager's deck and card objects, the skill values, the units' containers.
-    static bool Skills() {
-        return Quillmoor::Skill::SkillValueHelper::GetSkillValue(
-                   Tamsel::Zqv::SkillValueType::None) != nullptr;
-    }
-};
-
-#define CARD_NEEDS(landed, package) \
-    if (!(landed))                  \
-    GTEST_SKIP() << "needs the " package " package, which has not landed here yet"
 
 /// A fighting unit of the test's own: the game's unit parts and records, a hit that only
 /// counts (so a test sees exactly what a card did), and a release that keeps it where it is.
@@ -576,16 +549,5 @@ private:
 
     std::shared_ptr<Engine::HeadlessVibration> _vibration;
 };
-
-inline bool Landed::Units() {
-    // A probe unit of the hero's row: a landed unit keeps its row from Initialize.
-    auto* unit = Quillmoor::Common::AddressableUtil::Instantiate<TestUnit>(TEST_UNIT_KEY, nullptr);
-    if (unit == nullptr)
-        return false;
-    unit->Initialize(10001, Character::CharacterTeam::Player);
-    const bool landed = unit->ID() == 10001;
-    Engine::Object::DestroyImmediate(unit->gameObject());
-    return landed;
-}
 
 }  // namespace CardTest

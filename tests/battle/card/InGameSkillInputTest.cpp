@@ -79,7 +79,6 @@ struct DealCase {
 class DealTest : public HandTest, public ::testing::WithParamInterface<DealCase> {};
 
 TEST_P(DealTest, TheHandIsDealtByTheDealRules) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     const DealCase& c = GetParam();
     Engine::Ref<TestTutorial> lesson;
     if (!c.tutorial.empty()) {
@@ -156,7 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- aiming and playing -----------------------------------------------------------------
 
 TEST_F(HandTest, AReleaseAboveTheLinePlaysTheCardWhereTheAimIsAndPaysItsCost) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
     ASSERT_FALSE(HasFatalFailure());
     EnterCombat();
@@ -187,7 +185,6 @@ TEST_F(HandTest, AReleaseAboveTheLinePlaysTheCardWhereTheAimIsAndPaysItsCost) {
 }
 
 TEST_F(HandTest, BelowTheCancelLineTheAimIsOffAndAReleasePlaysNothing) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
     ASSERT_FALSE(HasFatalFailure());
     EnterCombat();
@@ -233,7 +230,6 @@ TEST_F(HandTest, BelowTheCancelLineTheAimIsOffAndAReleasePlaysNothing) {
 }
 
 TEST_F(HandTest, AReleaseOutsideCombatOrNoLongerCoveredPlaysNothing) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
     ASSERT_FALSE(HasFatalFailure());
     EnterCombat();
@@ -266,7 +262,6 @@ TEST_F(HandTest, AReleaseOutsideCombatOrNoLongerCoveredPlaysNothing) {
 }
 
 TEST_F(HandTest, APressWithoutTheCostShakesTheCardAndBeginsNoDrag) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Battle battle;
     battle.cost = 0;
     Start(battle);
@@ -291,7 +286,6 @@ TEST_F(HandTest, APressWithoutTheCostShakesTheCardAndBeginsNoDrag) {
 }
 
 TEST_F(HandTest, TheCostDecidesHowACardShows) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Battle battle;
     battle.deck = {11201, 43201, 43104, 43101};  // every card costs 3 but the last
     Start(battle);
@@ -322,7 +316,6 @@ TEST_F(HandTest, TheCostDecidesHowACardShows) {
 }
 
 TEST_F(HandTest, AnEmptySlotTakesNoPressAndNoDrag) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Battle battle;
     battle.deck = {43101, 43102};
     Start(battle);
@@ -338,7 +331,6 @@ TEST_F(HandTest, AnEmptySlotTakesNoPressAndNoDrag) {
 }
 
 TEST_F(HandTest, ACardIsNotPickedUpBeforeTheHandTakesIt) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
     ASSERT_FALSE(HasFatalFailure());
     // Dealt and affordable, but the combat has not switched the slots on yet.
@@ -358,7 +350,6 @@ TEST_F(HandTest, ACardIsNotPickedUpBeforeTheHandTakesIt) {
 }
 
 TEST_F(HandTest, AReleaseWithNoMoveAfterThePickUpPlaysWhereTheFingerIs) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
     ASSERT_FALSE(HasFatalFailure());
     EnterCombat();
@@ -377,7 +368,6 @@ TEST_F(HandTest, AReleaseWithNoMoveAfterThePickUpPlaysWhereTheFingerIs) {
 }
 
 TEST_F(HandTest, TheBattleSlowsWhileACardIsAimedUnlessALessonKeepsItsPace) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
     ASSERT_FALSE(HasFatalFailure());
     EnterCombat();
@@ -419,7 +409,6 @@ TEST_F(HandTest, TheBattleSlowsWhileACardIsAimedUnlessALessonKeepsItsPace) {
 }
 
 TEST_F(HandTest, TheAimRunsAheadOfTheFingerAlikeOnBothSidesOfTheScreen) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
     ASSERT_FALSE(HasFatalFailure());
     EnterCombat();
@@ -434,7 +423,6 @@ TEST_F(HandTest, TheAimRunsAheadOfTheFingerAlikeOnBothSidesOfTheScreen) {
 }
 
 TEST_F(HandTest, ASecondFingerCannotDragAnotherCardWhileOneIsAimed) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
     ASSERT_FALSE(HasFatalFailure());
     EnterCombat();
@@ -454,7 +442,6 @@ TEST_F(HandTest, ASecondFingerCannotDragAnotherCardWhileOneIsAimed) {
 }
 
 TEST_F(HandTest, TheTutorialHearsAPlayBeforeTheCardsEffectAndNothingElse) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
     ASSERT_FALSE(HasFatalFailure());
     EnterCombat();
@@ -477,7 +464,6 @@ TEST_F(HandTest, TheTutorialHearsAPlayBeforeTheCardsEffectAndNothingElse) {
 // ---- refilling --------------------------------------------------------------------------
 
 TEST_F(HandTest, APlayedSlotIsRefilledFromThePreviewWithinSevenTenthsOfASecond) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
     ASSERT_FALSE(HasFatalFailure());
     EnterCombat();
@@ -528,7 +514,6 @@ TEST_F(HandTest, APlayedSlotIsRefilledFromThePreviewWithinSevenTenthsOfASecond) 
 }
 
 TEST_F(HandTest, ThePlayedCardNeverComesBackAsTheNextPreview) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Battle battle;
     battle.deck = {11101, 11102, 11201, 43101, 43102};  // one card beyond the hand
     battle.cost = 99;
@@ -548,7 +533,6 @@ TEST_F(HandTest, ThePlayedCardNeverComesBackAsTheNextPreview) {
 }
 
 TEST_F(HandTest, TwoQuickPlaysRefillInTurnWithoutDuplicatingThePreview) {
-    CARD_NEEDS(Landed::Skills(), "skill manager");
     Start();
     ASSERT_FALSE(HasFatalFailure());
     EnterCombat();

@@ -53,8 +53,6 @@ protected:
 };
 
 TEST_F(IndicatorDetectorTest, TheIndicatorListsTheUnitsItsCardMayAffect) {
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
     enum class Kind { Minion, Hero };
     struct Case {
         const char* what;
@@ -120,8 +118,6 @@ TEST_F(IndicatorDetectorTest, TheIndicatorListsTheUnitsItsCardMayAffect) {
 }
 
 TEST_F(IndicatorDetectorTest, AUnitListsOnceAndLeavesUntintedInTheOrderTheyCame) {
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
     TestUnit* first = Spawn(MINION, CharacterTeam::Enemy, {0.0f, 0.0f});
     TestUnit* second = Spawn(MINION, CharacterTeam::Enemy, {2.0f, 0.0f});
     ASSERT_TRUE(first && second);
@@ -146,8 +142,6 @@ TEST_F(IndicatorDetectorTest, AUnitListsOnceAndLeavesUntintedInTheOrderTheyCame)
 }
 
 TEST_F(IndicatorDetectorTest, AFallenUnitShowsWhileARevivalCardPointsAtIt) {
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
     TestUnit* fallen = Spawn(SUMMON, CharacterTeam::Player, {0.0f, 0.0f}, 0.0f);
     ASSERT_NE(fallen, nullptr);
     fallen->SpriteRendererGroup()->SetEnable(false);
@@ -166,8 +160,6 @@ TEST_F(IndicatorDetectorTest, AFallenUnitShowsWhileARevivalCardPointsAtIt) {
 }
 
 TEST_F(IndicatorDetectorTest, AUnitThatWalksOutIsNotHitWhenTheCardIsPlayed) {
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
     TestUnit* stays = Spawn(MINION, CharacterTeam::Enemy, {0.0f, 2.0f});
     TestUnit* walks = Spawn(MINION, CharacterTeam::Enemy, {0.5f, 2.0f});
     ASSERT_TRUE(stays && walks);

@@ -258,9 +258,6 @@ protected:
 };
 
 TEST_F(ItemSkillHitTest, OnlyASurvivorKeepsTheCardsBuffsAndSkills) {
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
-    CARD_NEEDS(Landed::Skills(), "skills and buffs");
     // The thorn card hits for 45 and adds buff 6001.
     struct Case {
         const char* what;
@@ -294,8 +291,6 @@ TEST_F(ItemSkillHitTest, OnlyASurvivorKeepsTheCardsBuffsAndSkills) {
 }
 
 TEST_F(ItemSkillHitTest, AWaveHitsAndPushesEachUnitItCrossesOnce) {
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
     // Two enemies on the wave's column, one beside it, a player unit on it.
     TestUnit* first = Spawn(12101, CharacterTeam::Enemy, {0.0f, -1.0f});
     TestUnit* second = Spawn(12101, CharacterTeam::Enemy, {0.0f, 3.0f});
@@ -317,8 +312,6 @@ TEST_F(ItemSkillHitTest, AWaveHitsAndPushesEachUnitItCrossesOnce) {
 }
 
 TEST_F(ItemSkillHitTest, AMeteorLandsOnItsTargetAndHitsWhatItsCircleCovers) {
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
     // The screen's edge: the meteor still lands there.
     TestUnit* edge = Spawn(12101, CharacterTeam::Enemy, {3.9f, 6.5f});
     TestUnit* near = Spawn(12101, CharacterTeam::Enemy, {3.9f, 5.9f});

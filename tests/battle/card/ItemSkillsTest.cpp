@@ -99,9 +99,6 @@ struct Row {
 TEST_F(ItemSkillsTest, EachCardHitsWhomItsClassAndRowSay) {
     Start();
     ASSERT_FALSE(HasFatalFailure());
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
-    CARD_NEEDS(Landed::Skills(), "skills and buffs");
     const Row rows[] = {
         // Points: the detected units, the last to enter first.
         {"CrossBomb", 43101, {0.0f, 2.0f}, {{"E1", 1}, {"E2", 1}}, 60.0f, {"E2", "E1"}},
@@ -152,9 +149,6 @@ TEST_F(ItemSkillsTest, EachCardHitsWhomItsClassAndRowSay) {
 TEST_F(ItemSkillsTest, TheAdrenalineCardStrengthensTheHero) {
     Start();
     ASSERT_FALSE(HasFatalFailure());
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
-    CARD_NEEDS(Landed::Skills(), "skills and buffs");
     Field();
     Character::CharacterBase* hero = InGame::InGameCharacterManager::Instance().CreateCharacter(
         10001, nullptr, {0.0f, -4.0f, 0.0f}, CharacterTeam::Player, true);
@@ -170,9 +164,6 @@ TEST_F(ItemSkillsTest, TheAdrenalineCardStrengthensTheHero) {
 TEST_F(ItemSkillsTest, TheMeteorCardHitsOnlyEnemiesAroundItsTargets) {
     Start();
     ASSERT_FALSE(HasFatalFailure());
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
-    CARD_NEEDS(Landed::Skills(), "skills and buffs");
     Engine::Random::InitState(11);
     Field();
     Play(AimAt(43501, {0.0f, 0.0f}), {0.0f, 0.0f});
@@ -193,9 +184,6 @@ TEST_F(ItemSkillsTest, ACharmConvertsAsManyDetectedMinionsAsItsValueAndNoMore) {
     };
     Start(edits);
     ASSERT_FALSE(HasFatalFailure());
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
-    CARD_NEEDS(Landed::Skills(), "skills and buffs");
     struct Case {
         int minions;
         int converted;
@@ -229,9 +217,6 @@ TEST_F(ItemSkillsTest, ACharmConvertsAsManyDetectedMinionsAsItsValueAndNoMore) {
 TEST_F(ItemSkillsTest, ABlizzardHitsTheUnitsItWasPlayedOnFourTimesEvenAfterTheyLeave) {
     Start();
     ASSERT_FALSE(HasFatalFailure());
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
-    CARD_NEEDS(Landed::Skills(), "skills and buffs");
     TestUnit* under = Spawn(MINION, CharacterTeam::Enemy, {0.0f, 2.0f}, 500.0f);
     TestUnit* later = Spawn(MINION, CharacterTeam::Enemy, {0.0f, 40.0f}, 500.0f);
     ASSERT_TRUE(under && later);
@@ -255,11 +240,28 @@ TEST_F(ItemSkillsTest, ABlizzardHitsTheUnitsItWasPlayedOnFourTimesEvenAfterTheyL
     EXPECT_TRUE(later->hits.empty());
 }
 
+TEST_F(ItemSkillsTest, AThunderboltStrikeSkipsAFallenUnitUnderItsCircle) {
+    Start();
+    ASSERT_FALSE(HasFatalFailure());
+    // Outside the point's area, each under one of the eight circles: up and right.
+    TestUnit* living = Spawn(MINION, CharacterTeam::Enemy, {0.0f, 3.2f}, 500.0f);
+    TestUnit* fallen = Spawn(MINION, CharacterTeam::Enemy, {3.2f, 0.0f}, 0.0f);
+    ASSERT_TRUE(living && fallen);
+    Frames(1);
+    Engine::AudioBackend::Main().Clear();
+    Play(AimAt(43401, {0.0f, 0.0f}), {0.0f, 0.0f});
+    EXPECT_TRUE(living->hits.empty() && fallen->hits.empty()) << "neither is in the point's area";
+    Seconds(2.0);
+    EXPECT_EQ(living->hits.size(), 1u);
+    EXPECT_TRUE(fallen->hits.empty());
+    const auto sounds = Sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SFX_Skill_Explosion1"), 1)
+        << "a strike sounds only where it strikes";
+}
+
 TEST_F(ItemSkillsTest, ASummonLandsForThePlayerBelowTheDimSetUpForCombat) {
     Start();
     ASSERT_FALSE(HasFatalFailure());
-    CARD_NEEDS(Landed::Units(), "units");
-    CARD_NEEDS(Landed::Search(), "roster and search");
     Engine::Random::InitState(3);
     Play(AimAt(SUMMON, {1.0f, 6.0f}), {1.0f, 6.0f});
     const auto summoned =
