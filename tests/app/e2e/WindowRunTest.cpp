@@ -321,8 +321,10 @@ TEST(WindowRun, TheFirstLessonPlayedByMouseShowsWhatTheOffscreenPictureShows) {
 
     Process game({"--frames", "36000", "--seed", "7", "--verbose", "--data-dir",
                   (folder / "window").string()},
-                 {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"},
-                 {"DISPLAY=:" + std::to_string(display.Number())});
+                 {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "LSAN_OPTIONS"},
+                 // The X client libraries SDL loads keep allocations that the leak checker
+                 // of a sanitizer build reports at exit; the headless runs check our leaks.
+                 {"DISPLAY=:" + std::to_string(display.Number()), "LSAN_OPTIONS=detect_leaks=0"});
     ASSERT_TRUE(game.WaitForStderr("[ Tutorial ] group 1 row 1", std::chrono::seconds(90)))
         << game.stderrText;
     EXPECT_NE(game.stderrText.find("in a window on the wall clock"), std::string::npos);
