@@ -129,8 +129,8 @@ TEST_F(PassiveCardEffectTest, EachTargetTypeAndCardTypeChangesWhatItSays) {
          [&] {
              const std::vector<std::int32_t> swapped{11101, 11102, 0, 43401, 43201, 43103};
              EXPECT_EQ(Deck(), swapped);
-             EXPECT_TRUE(Contains(InGame::InGameSkillManager::Instance().GetValidItemSkillIds(),
-                                  43401))
+             EXPECT_TRUE(
+                 Contains(InGame::InGameSkillManager::Instance().GetValidItemSkillIds(), 43401))
                  << "the hand draws from the changed deck";
          }},
         {"a minion card swapping a deck card", 71001, [] {},
