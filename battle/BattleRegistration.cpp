@@ -28,6 +28,7 @@
 #include "core/ui/UIScreenRegistry.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/nav/NavMesh.h"
 
 namespace Quillmoor::InGame {
 
@@ -91,6 +92,10 @@ void RegisterBattleScreens() {
 
 Engine::Result<void> RegisterBattleTemplates(Engine::Assets& assets,
                                              const std::filesystem::path& dataFolder) {
+    // The navigation phase runs from boot on: attached by the first battle's mesh request
+    // instead, it would build that mesh a frame later than every later battle's, and the
+    // first battle of a session would not replay the same as the next.
+    Engine::NavMesh::EnsureAttached();
     if (auto units = RegisterUnitTemplates(assets, dataFolder); !units)
         return units;
     if (auto fields = FieldTemplates::Register(assets, dataFolder / "fields"); !fields)

@@ -25,7 +25,8 @@ void RegisterBattleScreens();
 /// tile maps (from fields/), projectiles, auras and buff effects, effects, HUD parts, popups,
 /// pick-ups, passive cards, cards and the battle screen with the stage backgrounds.
 /// `dataFolder` is the game's data folder. The first failure is the error; a data folder
-/// without the unit settings file registers no unit, with a warning.
+/// without the unit settings file registers no unit, with a warning. Also attaches the
+/// navigation phase to the running loop, if any.
 Engine::Result<void> RegisterBattleTemplates(Engine::Assets& assets,
                                              const std::filesystem::path& dataFolder);
 /// The battle screen under a battle scene's main canvas ("InGameScene", "TutorialScene").

@@ -18,6 +18,8 @@ public:
 
     /// The boxed amount; scale zero; flies to the top HUD's gold icon.
     void Initialize(const std::any& data) override;
+    /// Gold it credits on arrival.
+    int Amount() const { return _amount; }
     void MoveToTarget(Engine::Transform* target) override;
     /// (1 - t)^2 p0 + 2 (1 - t) t p1 + t^2 p2.
     static Engine::Vector3 CalculateQuadraticBezierPoint(float t, Engine::Vector3 p0,

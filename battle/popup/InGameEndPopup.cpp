@@ -1,8 +1,10 @@
 #include "battle/popup/InGameEndPopup.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
+#include "battle/pickup/GoldCollectView.h"
 #include "battle/stage/InGameStageManager.h"
 #include "battle/stage/InGameStarter.h"
 #include "core/save/SaveManager.h"
@@ -109,7 +111,15 @@ void InGameEndPopup::OnEnter(const std::any& data) {
     } else {
         save->BestScore().SetValue(std::max(best, score));
     }
-    save->Gold().SetValue(save->Gold().Value() + stage.Gold().Value());
+    // Gold still flying to its counter lands after this credit (the last kill's always does):
+    // it is the player's too.
+    long long gold = static_cast<long long>(save->Gold().Value()) + stage.Gold().Value();
+    for (const Engine::Ref<CollectViewBase>& view : stage.GetCollectViews<GoldCollectView>()) {
+        if (const auto* flying = dynamic_cast<const GoldCollectView*>(view.Get()))
+            gold += std::max(flying->Amount(), 0);
+    }
+    save->Gold().SetValue(
+        static_cast<int>(std::clamp<long long>(gold, 0, std::numeric_limits<int>::max())));
     // A failed write is logged by the save manager; the values in memory stay.
     (void)save->SaveUserData();
 }

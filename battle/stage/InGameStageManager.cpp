@@ -38,6 +38,7 @@
 #include "engine/Await.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/tween/Tweens.h"
 
 namespace Quillmoor::InGame {
@@ -436,6 +437,10 @@ void InGameStageManager::ClearStage() {
     if (Engine::GameObject* navMesh = _navMesh.Get())
         Engine::Object::Destroy(navMesh);
     _navMesh = nullptr;
+    // The mesh goes with its surface: units of the next battle must not stand and walk on
+    // this one's before their own is built, or that battle would not replay the same.
+    if (Engine::NavMesh::Current() != nullptr)
+        Engine::NavMesh::SetCurrent(nullptr);
     _navMeshSurface = nullptr;
     if (System::GameFlowManager* flow = Flow())
         flow->RemoveUpdateHandler(StageHandler(this));

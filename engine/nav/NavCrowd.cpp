@@ -30,9 +30,12 @@ dtCrowdAgentParams CrowdParams(const NavAgentParams& p, bool stopped, void* user
     c.maxSpeed = stopped ? 0.0f : std::max(p.speed, 0.0f);
     c.collisionQueryRange = std::max(c.radius * 8.0f, 1.0f);
     c.pathOptimizationRange = std::max(c.radius * 30.0f, 3.0f);
-    c.separationWeight = 2.0f;
+    // Avoidance steers agents round each other; no separation force, which pushes an agent
+    // away from every neighbour in range: near its destination, where the approach slows
+    // down, a unit standing beside the goal would hold it short of the goal for good.
+    c.separationWeight = 0.0f;
     c.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                    DT_CROWD_OBSTACLE_AVOIDANCE;
     c.obstacleAvoidanceType = 0;
     c.queryFilterType = 0;
     c.userData = user;

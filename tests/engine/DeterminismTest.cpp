@@ -201,7 +201,7 @@ constexpr int ROCK_LAYER = 9;
 constexpr int MAX_FIGHTERS = 24;
 // FNV-1a of the trace of SKIRMISH_FRAMES frames from SKIRMISH_SEED. A change in any engine
 // result the skirmish touches changes it; update it only for an intended change of behaviour.
-constexpr std::uint64_t SKIRMISH_HASH = 0x7d6695e03b48529bull;
+constexpr std::uint64_t SKIRMISH_HASH = 0xae71e61d4be47987ull;
 
 std::string Bits(float v) {
     char text[9];

@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/TaskScheduler.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/nav/NavMesh.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "tests/app/battle/BattleFixture.h"
 
@@ -200,6 +201,7 @@ TEST_F(BattleScreenTest, TwoBattlesInOneSessionLeaveNoHandlerTaskOrUnitBehind) {
         EXPECT_EQ(after.back().units, 0u);
         EXPECT_EQ(InGameCharacterManager::Instance().Hero(), nullptr);
         EXPECT_TRUE(Stage().InGameWaves().empty());
+        EXPECT_EQ(Engine::NavMesh::Current(), nullptr) << "the battle's mesh went with it";
     }
     EXPECT_EQ(after[0].handlers, handlersBefore) << "the lobby's handlers only";
     EXPECT_EQ(after[1].handlers, handlersBefore);
