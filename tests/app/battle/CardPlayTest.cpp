@@ -53,8 +53,7 @@ using Quillmoor::InGame::InGameStageManager;
 
 InGameSkillInput* Hand() {
     Quillmoor::InGame::InGameStarter* starter = Quillmoor::InGame::InGameStarter::Instance();
-    Quillmoor::InGame::InGameBottomUI* bottom =
-        starter != nullptr ? starter->BottomUI() : nullptr;
+    Quillmoor::InGame::InGameBottomUI* bottom = starter != nullptr ? starter->BottomUI() : nullptr;
     return bottom != nullptr ? bottom->Skill() : nullptr;
 }
 
@@ -144,9 +143,8 @@ public:
         const int cost = InGameStageManager::Instance().Cost().Value();
         for (const auto& ref : hand->Slots()) {
             InGameSkillSlot* slot = ref.Get();
-            if (slot == nullptr || !slot->gameObject()->ActiveInHierarchy() ||
-                !slot->IsActive() || slot->ItemSkillId() == 0 ||
-                Card(slot->ItemSkillId()).NeedMp > cost)
+            if (slot == nullptr || !slot->gameObject()->ActiveInHierarchy() || !slot->IsActive() ||
+                slot->ItemSkillId() == 0 || Card(slot->ItemSkillId()).NeedMp > cost)
                 continue;
             const Engine::Vector2 from = CentreOf(*slot);
             played.push_back(slot->ItemSkillId());
@@ -186,10 +184,13 @@ Options Battle(int stage, std::uint64_t seed, int frames) {
 const std::vector<std::int32_t> CHARACTER_DECK{11101, 11102, 11201, 11202, 11301};
 
 // The first slot's centre on the 1080 x 1920 screen (origin bottom-left), dragged up onto the
-// field eight seconds in, when the cost covers any card of the deck.
-constexpr const char* PLAY_FIRST_CARD = "# the first card up onto the field\n"
-                                        "8.00 drag 310 150 540 1000 0.50\n";
-constexpr double RELEASE_TIME = 8.5;
+// field three seconds in, during the first wave's fight, with the starting cost covering any
+// card of the deck.
+constexpr const char* PLAY_FIRST_CARD =
+    "# the first card up onto the field\n"
+    "3.00 drag 310 150 540 1000 0.50\n";
+constexpr double DRAG_TIME = 3.0;
+constexpr double RELEASE_TIME = 3.5;
 
 TEST(CardPlay, ACardDraggedByAScriptSummonsItsUnitAndTheTraceShowsItFromTheRelease) {
     ASSERT_TRUE(BattleHarness::Boot(true).empty());
@@ -249,7 +250,7 @@ TEST(CardPlay, ACardDraggedByAScriptSummonsItsUnitAndTheTraceShowsItFromTheRelea
                                       with.frameHashes.begin());
     ASSERT_NE(differ.first, without.frameHashes.end()) << "the card changed nothing";
     const int firstDifferent = static_cast<int>(differ.first - without.frameHashes.begin());
-    EXPECT_GE(firstDifferent, static_cast<int>(8.0 * 60)) << "nothing moved before the drag";
+    EXPECT_GE(firstDifferent, static_cast<int>(DRAG_TIME * 60)) << "nothing moved before the drag";
     EXPECT_LE(firstDifferent, static_cast<int>((RELEASE_TIME + 0.2) * 60))
         << "the summon lands at the release";
 
@@ -310,8 +311,6 @@ TEST(CardPlay, ALevelUpFromStonesTakesOneTappedCardAndTheBattleGoesOnAtFullSpeed
     EXPECT_GE(seen.resumedAt, seen.closedAt);
     EXPECT_LE(seen.resumedAt - seen.closedAt, 2) << "full speed once the choice is gone";
 }
-
-
 
 // ---- each stage played to its end ---------------------------------------------------------
 
