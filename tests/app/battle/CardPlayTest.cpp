@@ -340,6 +340,8 @@ TEST_P(StagePlayTest, AScriptedPlayerPlaysTheStageToItsEnd) {
     };
     const BattleTest::Result result = BattleHarness::Run(options);
     ASSERT_TRUE(result.error.empty()) << result.error;
+    RecordProperty("score", result.score);
+    RecordProperty("frames", result.frames);
     EXPECT_TRUE(result.endGame) << "wave " << result.waves << " after " << result.frames;
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.waves, 16) << "one past the last of the stage's fifteen waves";
