@@ -305,7 +305,7 @@ TEST(CardPlay, ALevelUpFromStonesTakesOneTappedCardAndTheBattleGoesOnAtFullSpeed
     ASSERT_GE(seen.openedAt, 0) << "no stone levelled the hero up";
     EXPECT_FLOAT_EQ(seen.speedWhileOpen, 0.0f);
     ASSERT_GE(seen.closedAt, 0) << "the choice never closed";
-    EXPECT_GE(player.choiceTaps, 1);
+    EXPECT_GE(player.choiceTaps, 2) << "a tap before the cards opened, then the choice";
     EXPECT_EQ(seen.chosen, 1u) << "exactly one card, however many taps";
     EXPECT_EQ(seen.levelAfter, seen.levelBefore + 1);
     EXPECT_GE(seen.resumedAt, seen.closedAt);
