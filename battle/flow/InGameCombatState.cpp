@@ -57,7 +57,10 @@ InGameCombatState::CombatState InGameCombatState::CheckCombatState() const {
     const InGameWave* wave = InGameStageManager::Instance().CurWave();
     const InGameField* field = wave != nullptr ? wave->EnemyField() : nullptr;
     const auto* hero = dynamic_cast<const IHittable*>(InGameCharacterManager::Instance().Hero());
-    if (field == nullptr) {
+    // A wave whose enemies the camera has not come near enough to make yet is still to be
+    // fought, not an empty field: a hero that cleared the last wave early would otherwise win
+    // every wave above without meeting it.
+    if (field == nullptr || !wave->IsSetup()) {
         const std::vector<Engine::Ref<Character::CharacterBase>> none;
         const CombatState lost = CheckCombatState(none, hero);
         return lost == CombatState::Defeat ? lost : CombatState::Doing;

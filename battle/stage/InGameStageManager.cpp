@@ -234,8 +234,12 @@ void InGameStageManager::ManagedUpdate(float) {
     const float cameraHeight = Common::CameraUtil::CameraHeight();
     for (std::size_t i = 0; i < _inGameWaves.size(); ++i) {
         InGameWave* wave = _inGameWaves[i].Get();
+        // The current wave is built even out of view: a hero that cleared the wave below
+        // early must find its next enemies, or it would stand waiting for a camera that only
+        // follows it.
         if (wave == nullptr || wave->IsSetup() ||
-            !IsWaveInView(wave->transform()->Position().y, cameraY, cameraHeight))
+            (wave != CurWave() &&
+             !IsWaveInView(wave->transform()->Position().y, cameraY, cameraHeight)))
             continue;
         wave->SetupCharacters();
         _battleScope.Run(BindNavMeshSurfaceAsync(), "BindNavMeshSurface");

@@ -345,6 +345,8 @@ TEST_P(StagePlayTest, AScriptedPlayerPlaysTheStageToItsEnd) {
     EXPECT_TRUE(result.endGame) << "wave " << result.waves << " after " << result.frames;
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.waves, 16) << "one past the last of the stage's fifteen waves";
+    if (c.outcome == Outcome::Win)
+        EXPECT_EQ(result.score, 1500) << "every wave met on the way up, none won unseen";
     EXPECT_GT(player.played.size(), 10u);
     EXPECT_GE(levels, 1) << "stones levelled the hero up";
 }

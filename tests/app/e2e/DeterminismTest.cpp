@@ -103,8 +103,8 @@ struct Golden {
 // rules or content changes them: the failure prints the new value to check in, once the
 // change is meant.
 constexpr Golden GOLDEN[] = {
-    {1, 7, 1800, 0x21bbead7ee7333e3ull},
-    {2, 7, 1800, 0xa8bbb17b9a34ec8cull},
+    {1, 7, 1800, 0x9dd6b6d491867173ull},
+    {2, 7, 1800, 0xc570dd780ea7c356ull},
     {3, 7, 1800, 0x87ab6b71ebf761d7ull},
 };
 

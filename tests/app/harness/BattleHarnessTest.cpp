@@ -71,6 +71,20 @@ Options Battle(std::uint64_t seed, int frames) {
     return options;
 }
 
+// `options` with the hand's first card dragged up onto the field every three seconds of the
+// run: a hero alone cannot reach every wave's enemies, as a player with cards does.
+Options PlayingCards(Options options) {
+    static EngineTest::TempFolder folder;
+    const std::filesystem::path file = folder / "cards.script";
+    if (!std::filesystem::exists(file)) {
+        std::ofstream out(file);
+        for (int second = 3; second < 60 * 60; second += 3)
+            out << second << " drag 310 150 540 1000 0.5\n";
+    }
+    options.script = file.string();
+    return options;
+}
+
 TEST(BattleHarness, ABattleGivenUpEndsInADefeatAndLeavesForTheLobby) {
     Options options = Battle(3, 900);
     options.onFrame = GiveUpAfter(60);
@@ -95,7 +109,7 @@ TEST(BattleHarness, ABattleGivenUpEndsInADefeatAndLeavesForTheLobby) {
 TEST(BattleHarness, StageOnePlaysToAWinOrADefeat) {
     ASSERT_TRUE(BattleHarness::Boot(true).empty());
     // Ten minutes of game at most.
-    Options options = Battle(7, 36000);
+    Options options = PlayingCards(Battle(7, 36000));
     options.onFrame = PickFirstCard;
     BattleTest::Result result = BattleHarness::Run(options);
     ASSERT_TRUE(result.error.empty()) << result.error;
@@ -232,7 +246,7 @@ TEST(BattleHarness, ABattlesResultIsWrittenToTheUserDataFile) {
         PickFirstCard(frame);
         GiveUpAfter(900)(frame);
     };
-    Options played = Battle(7, 36000);
+    Options played = PlayingCards(Battle(7, 36000));
     played.onFrame = PickFirstCard;
     const Case cases[] = {{"given up after 15 s", givenUp}, {"played to its end", played}};
     for (const Case& c : cases) {
