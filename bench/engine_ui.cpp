@@ -1,5 +1,6 @@
 // Costs of the per-frame UI work: a pointer raycast through a screen full of graphics, the
-// tween phase with many running tweens, and the animator phase with many animators.
+// tween phase with many running tweens, the animator phase with many animators, and the layout
+// pass over a settled list of card grids (a deck page with nothing changing).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -75,5 +77,45 @@ void BM_AnimatorPhase(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_AnimatorPhase)->Arg(500);
+
+void BM_LayoutPassSettled(benchmark::State& state) {
+    Engine::Loop loop;
+    Engine::GameObject* root = Engine::GameObject::Create("Root");
+    root->AddComponent<Engine::Canvas>()->UpdateRootLayout();
+    Engine::GameObject* content = Engine::GameObject::Create("Content", root);
+    content->AddComponent<Engine::RectTransform>()->SetSizeDelta({1000, 100});
+    auto* list = content->AddComponent<Engine::VerticalLayoutGroup>();
+    list->SetSpacing(10);
+    list->SetFitHeightToContent(true);
+    const int cardsPerGrid = static_cast<int>(state.range(0));
+    for (int g = 0; g < 2; ++g) {
+        Engine::GameObject* header = Engine::GameObject::Create("Header", content);
+        header->AddComponent<Engine::RectTransform>()->SetSizeDelta({1000, 40});
+        Engine::GameObject* gridObject = Engine::GameObject::Create("Grid", content);
+        gridObject->AddComponent<Engine::RectTransform>()->SetSizeDelta({1000, 0});
+        auto* grid = gridObject->AddComponent<Engine::GridLayoutGroup>();
+        grid->SetCellSize({180, 210});
+        grid->SetSpacing({20, 20});
+        grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount, 5);
+        grid->SetFitHeightToContent(true);
+        for (int i = 0; i < cardsPerGrid; ++i) {
+            // A card: frame, portrait, level and name, as the deck page's cells have.
+            Engine::GameObject* card = Engine::GameObject::Create("Card", gridObject);
+            card->AddComponent<Engine::RectTransform>();
+            card->AddComponent<Engine::Image>();
+            for (const char* part : {"Portrait", "Level", "Name", "Dim"}) {
+                Engine::GameObject* go = Engine::GameObject::Create(part, card);
+                go->AddComponent<Engine::RectTransform>()->SetSizeDelta({160, 40});
+                go->AddComponent<Engine::Image>();
+            }
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        Engine::LayoutGroup::LayoutAll();
+    for (auto _ : state)
+        Engine::LayoutGroup::LayoutAll();
+    state.SetItemsProcessed(state.iterations() * 2 * cardsPerGrid);
+}
+BENCHMARK(BM_LayoutPassSettled)->Arg(20)->Arg(60);
 
 }  // namespace

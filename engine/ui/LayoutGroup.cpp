@@ -44,19 +44,6 @@ int Depth(const LayoutGroup& group) {
     return depth;
 }
 
-// Innermost first, so an outer group sees the sizes its inner groups give themselves; ties keep
-// the order given (creation or hierarchy order).
-void LayOutInnermostFirst(std::vector<LayoutGroup*>& groups) {
-    std::vector<std::pair<int, LayoutGroup*>> byDepth;
-    byDepth.reserve(groups.size());
-    for (LayoutGroup* group : groups)
-        byDepth.emplace_back(Depth(*group), group);
-    std::stable_sort(byDepth.begin(), byDepth.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& entry : byDepth)
-        entry.second->SetLayout();
-}
-
 int Step(TextAnchor alignment, bool horizontal) {
     const int index = static_cast<int>(alignment);
     return horizontal ? index % 3 : index / 3;
@@ -93,7 +80,69 @@ void LayoutGroup::SetLayout() {
     const Rect rect = own->GetRect();
     const float width = std::max(0.0f, rect.width - _padding.left - _padding.right);
     const float height = std::max(0.0f, rect.height - _padding.top - _padding.bottom);
-    PlaceChildren(RectChildren(), width, height);
+    const std::vector<RectTransform*> children = RectChildren();
+    PlaceChildren(children, width, height);
+    Remember(*own, children);
+}
+
+LayoutGroup::PlacedChild LayoutGroup::Snapshot(const RectTransform& rect) {
+    return {&rect,        rect.AnchorMin(), rect.AnchorMax(),
+            rect.Pivot(), rect.SizeDelta(), rect.AnchoredPosition()};
+}
+
+void LayoutGroup::Remember(const RectTransform& own, const std::vector<RectTransform*>& children) {
+    _placedOwn = &own;
+    _placedSize = own.GetRect().size();
+    _placed.clear();
+    for (const RectTransform* child : children)
+        _placed.push_back(Snapshot(*child));
+    _dirty = false;
+    ++_layoutCount;
+}
+
+// The layout is a function of the settings, the own size and each placed child's anchors,
+// pivot and size; it writes their anchors, sizes and positions. When all of these are as the
+// last layout left them, laying out again would write the same values.
+bool LayoutGroup::NeedsLayout() const {
+    if (_dirty)
+        return true;
+    const auto* own = dynamic_cast<const RectTransform*>(transform());
+    if (own != _placedOwn || own == nullptr || own->GetRect().size() != _placedSize)
+        return true;
+    std::size_t index = 0;
+    for (const GameObject* child : gameObject()->Children()) {
+        if (!child->ActiveSelf())
+            continue;
+        const auto* rect = dynamic_cast<const RectTransform*>(child->transform());
+        if (rect == nullptr)
+            continue;
+        if (index == _placed.size())
+            return true;
+        const PlacedChild now = Snapshot(*rect);
+        const PlacedChild& then = _placed[index];
+        if (now.rect != then.rect || now.anchorMin != then.anchorMin ||
+            now.anchorMax != then.anchorMax || now.pivot != then.pivot ||
+            now.sizeDelta != then.sizeDelta || now.anchoredPosition != then.anchoredPosition)
+            return true;
+        ++index;
+    }
+    return index != _placed.size();
+}
+
+// Innermost first, so an outer group sees the sizes its inner groups give themselves; ties keep
+// the order given (creation or hierarchy order). Whether a group needs a layout is asked in
+// that order, after its inner groups have resized themselves.
+void LayoutGroup::LayOutInnermostFirst(const std::vector<LayoutGroup*>& groups, bool onlyChanged) {
+    std::vector<std::pair<int, LayoutGroup*>> byDepth;
+    byDepth.reserve(groups.size());
+    for (LayoutGroup* group : groups)
+        byDepth.emplace_back(Depth(*group), group);
+    std::stable_sort(byDepth.begin(), byDepth.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& entry : byDepth) {
+        if (!onlyChanged || entry.second->NeedsLayout())
+            entry.second->SetLayout();
+    }
 }
 
 void LayoutGroup::Place(RectTransform& child, float x, float y, Vector2 size) {
@@ -121,7 +170,7 @@ void LayoutGroup::LayoutAll() {
     std::vector<LayoutGroup*> active;
     ComponentRegistry<LayoutGroup>::ForEachActive(
         [&](LayoutGroup& group) { active.push_back(&group); });
-    LayOutInnermostFirst(active);
+    LayOutInnermostFirst(active, true);
 }
 
 // ---- vertical ----------------------------------------------------------------------------
@@ -165,6 +214,7 @@ void VerticalLayoutGroup::PlaceChildren(const std::vector<RectTransform*>& child
 void GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
     _constraint = constraint;
     _constraintCount = std::max(1, count);
+    MarkDirty();
 }
 
 int GridLayoutGroup::ColumnCount(int childCount, float width) const {
@@ -222,7 +272,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
         return;
     std::vector<LayoutGroup*> groups =
         root->gameObject()->GetComponentsInChildren<LayoutGroup>(true);
-    LayOutInnermostFirst(groups);
+    LayoutGroup::LayOutInnermostFirst(groups, false);
     root->RefreshLayout();
 }
 

@@ -13,9 +13,12 @@
 //   ...                                   // add or move children
 //   Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list);  // final sizes this frame
 //
-// Every active group lays itself out once per frame in the late phase, innermost first and
-// before the canvases are placed, so what is drawn and touched is laid out. Code that reads
-// positions or sizes in the same frame as it changed the children rebuilds at once.
+// Every active group is looked at once per frame in the late phase, innermost first and before
+// the canvases are placed, so what is drawn and touched is laid out. It lays itself out again
+// only when something its layout depends on has changed since its last one: a setting, its own
+// size, or its placed children (one added, removed, shown, hidden, reordered, resized, turned or
+// moved by other code). Code that reads positions or sizes in the same frame as it changed the
+// children rebuilds at once.
 #pragma once
 #include <vector>
 
@@ -40,19 +43,30 @@ public:
     ~LayoutGroup() override;
 
     RectOffset Padding() const { return _padding; }
-    void SetPadding(RectOffset padding) { _padding = padding; }
+    void SetPadding(RectOffset padding) {
+        _padding = padding;
+        MarkDirty();
+    }
     /// Where the children stand inside the padding when they need less room than there is.
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) {
+        _childAlignment = alignment;
+        MarkDirty();
+    }
     /// When set, each layout first makes the own rectangle exactly PreferredHeight() tall.
     bool FitHeightToContent() const { return _fitHeightToContent; }
-    void SetFitHeightToContent(bool fit) { _fitHeightToContent = fit; }
+    void SetFitHeightToContent(bool fit) {
+        _fitHeightToContent = fit;
+        MarkDirty();
+    }
 
     /// The height the children need, padding included.
     virtual float PreferredHeight() const = 0;
     /// Lays the children out now (and sizes the own rectangle when fitting). Children that
     /// are groups themselves are not laid out again; see LayoutRebuilder.
     void SetLayout();
+    /// How many times the children have been laid out (a settled group adds none a frame).
+    int LayoutCount() const { return _layoutCount; }
 
     /// The children that take a place, in hierarchy order.
     std::vector<RectTransform*> RectChildren() const;
@@ -62,6 +76,9 @@ public:
 
 protected:
     LayoutGroup();
+
+    /// A setting the layout reads has changed: the next pass lays out again.
+    void MarkDirty() { _dirty = true; }
 
     /// Places the children in the inner rectangle of the own one: `width` and `height` are
     /// its size, children are placed from its top-left corner.
@@ -77,9 +94,30 @@ protected:
     int VerticalStep() const;
 
 private:
+    friend class LayoutRebuilder;
+
+    // A placed child as the last layout left it: the layout's inputs and what it wrote.
+    struct PlacedChild {
+        const RectTransform* rect = nullptr;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+    };
+    static PlacedChild Snapshot(const RectTransform& rect);
+
+    /// Whether a layout now could differ from the last one.
+    bool NeedsLayout() const;
+    void Remember(const RectTransform& own, const std::vector<RectTransform*>& children);
+    /// Innermost first; `onlyChanged` skips the groups that need no layout.
+    static void LayOutInnermostFirst(const std::vector<LayoutGroup*>& groups, bool onlyChanged);
+
     RectOffset _padding;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
     bool _fitHeightToContent = false;
+
+    bool _dirty = true;
+    int _layoutCount = 0;
+    const RectTransform* _placedOwn = nullptr;
+    Vector2 _placedSize;
+    std::vector<PlacedChild> _placed;
 };
 
 /// Children one under another, each keeping its own height.
@@ -89,10 +127,16 @@ public:
 
     /// Canvas units between two children.
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        MarkDirty();
+    }
     /// When set, every child is made as wide as the inside of the padding.
     bool ChildControlWidth() const { return _childControlWidth; }
-    void SetChildControlWidth(bool control) { _childControlWidth = control; }
+    void SetChildControlWidth(bool control) {
+        _childControlWidth = control;
+        MarkDirty();
+    }
 
     float PreferredHeight() const override;
 
@@ -114,10 +158,16 @@ public:
     GridLayoutGroup() = default;
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { _cellSize = size; }
+    void SetCellSize(Vector2 size) {
+        _cellSize = size;
+        MarkDirty();
+    }
     /// Canvas units between columns (x) and rows (y).
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 spacing) { _spacing = spacing; }
+    void SetSpacing(Vector2 spacing) {
+        _spacing = spacing;
+        MarkDirty();
+    }
     Constraint GetConstraint() const { return _constraint; }
     int ConstraintCount() const { return _constraintCount; }
     /// A count below 1 counts as 1.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -301,5 +302,146 @@ TEST_F(NestedListTest, ALaidOutCardTakesTheTapAtItsPlace) {
     Frames(3);
     EXPECT_EQ(clicks, 1);
 }
+
+// Every rectangle under `root`: what a layout writes and where it ends up.
+struct Placement {
+    std::string name;
+    Vector2 anchorMin, anchorMax, sizeDelta, anchoredPosition;
+    Engine::Vector3 local;
+    bool operator==(const Placement&) const = default;
+};
+
+std::vector<Placement> Placements(const RectTransform& root) {
+    std::vector<Placement> out;
+    for (RectTransform* rect : root.gameObject()->GetComponentsInChildren<RectTransform>(true))
+        out.push_back({rect->Name(), rect->AnchorMin(), rect->AnchorMax(), rect->SizeDelta(),
+                       rect->AnchoredPosition(), rect->LocalPosition()});
+    return out;
+}
+
+void PrintTo(const Placement& p, std::ostream* os) {
+    *os << p.name << " size " << p.sizeDelta.x << "x" << p.sizeDelta.y << " at "
+        << p.anchoredPosition.x << "," << p.anchoredPosition.y;
+}
+
+class SettledListTest : public NestedListTest {
+public:
+    using NestedListTest::cards;
+    using NestedListTest::content;
+    using NestedListTest::grids;
+
+    // The list, the owned grid and the other grid.
+    std::vector<Engine::LayoutGroup*> Groups() const {
+        return {content->GetComponent<VerticalLayoutGroup>(),
+                grids[0]->GetComponent<GridLayoutGroup>(),
+                grids[1]->GetComponent<GridLayoutGroup>()};
+    }
+    std::vector<int> Counts() const {
+        std::vector<int> counts;
+        for (const Engine::LayoutGroup* group : Groups())
+            counts.push_back(group->LayoutCount());
+        return counts;
+    }
+};
+
+TEST_F(SettledListTest, ASettledLayoutIsNotLaidOutAgainOnFramesWhereNothingChanged) {
+    Frames(1);
+    EXPECT_EQ(Counts(), (std::vector<int>{1, 1, 1})) << "one frame lays each group out once";
+    EXPECT_FLOAT_EQ(content->GetRect().height, ExpectedHeight(0));
+    const std::vector<Placement> settled = Placements(*content);
+
+    Frames(5);
+    EXPECT_EQ(Counts(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(Placements(*content), settled);
+}
+
+struct Change {
+    const char* name;
+    void (*apply)(SettledListTest& list);
+    // Layouts each group (list, owned grid, other grid) does in the next two frames.
+    std::vector<int> relaid;
+};
+
+void PrintTo(const Change& change, std::ostream* os) {
+    *os << change.name;
+}
+
+class ChangedListTest : public SettledListTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(ChangedListTest, AChangeLaysOutOnlyTheGroupsItTouchesAndEndsAsAFullRebuildWould) {
+    Frames(2);
+    const std::vector<int> before = Counts();
+    GetParam().apply(*this);
+    Frames(2);
+    std::vector<int> relaid = Counts();
+    for (std::size_t i = 0; i < relaid.size(); ++i)
+        relaid[i] -= before[i];
+    EXPECT_EQ(relaid, GetParam().relaid);
+
+    const std::vector<Placement> afterFrames = Placements(*content);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    EXPECT_EQ(afterFrames, Placements(*content));
+}
+
+const Change CHANGES[] = {
+    {"ACardBecomesOwned",
+     [](SettledListTest& t) {
+         t.cards[0]->gameObject()->SetParent(t.grids[0]->gameObject(), false);
+     },
+     {1, 1, 1}},
+    {"ACardIsHidden",
+     [](SettledListTest& t) { t.cards[11]->gameObject()->SetActive(false); },
+     {0, 0, 1}},
+    {"TheLastRowIsHidden",
+     [](SettledListTest& t) {
+         // Two rows of five and two cards: hiding the last two drops the third row.
+         t.cards[10]->gameObject()->SetActive(false);
+         t.cards[11]->gameObject()->SetActive(false);
+     },
+     {1, 0, 1}},
+    {"ACardMovesToTheFront",
+     [](SettledListTest& t) { t.cards[7]->SetAsFirstSibling(); },
+     {0, 0, 1}},
+    {"ACardIsPushedByHand",
+     [](SettledListTest& t) {
+         t.cards[3]->SetAnchoredPosition({5, 5});
+     },
+     {0, 0, 1}},
+    {"ACardTurnsOnItsCorner",
+     [](SettledListTest& t) {
+         t.cards[3]->SetPivot({0, 0});
+     },
+     {0, 0, 1}},
+    {"AFittingGridIsStretchedByHand",
+     [](SettledListTest& t) {
+         t.grids[0]->SetSizeDelta({1000, 999});
+     },
+     {0, 1, 0}},
+    {"AHeaderGrows",
+     [](SettledListTest& t) {
+         dynamic_cast<RectTransform*>(t.content->GetChild(0))->SetSizeDelta({1000, 80});
+     },
+     {1, 0, 0}},
+    {"TheGridSpacingChanges",
+     [](SettledListTest& t) {
+         t.grids[1]->GetComponent<GridLayoutGroup>()->SetSpacing({20, 50});
+     },
+     {1, 0, 1}},
+    {"TheListPaddingChanges",
+     [](SettledListTest& t) {
+         t.content->GetComponent<VerticalLayoutGroup>()->SetPadding({5, 0, 12, 0});
+     },
+     {1, 0, 0}},
+    {"TheGridIsNarrowed",
+     [](SettledListTest& t) {
+         auto* grid = t.grids[1]->GetComponent<GridLayoutGroup>();
+         grid->SetConstraint(GridLayoutGroup::Constraint::Flexible);
+         t.grids[1]->SetSizeDelta({700, t.grids[1]->SizeDelta().y});
+     },
+     {1, 0, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedListTest, ::testing::ValuesIn(CHANGES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
