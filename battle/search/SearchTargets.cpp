@@ -33,7 +33,8 @@ std::vector<Candidate>& InRange(Engine::Vector3 basePosition, CharacterTeam targ
     std::vector<Candidate>& out = Scratch();
     // The live list, in binding order: nothing here can change it while it is walked.
     for (const auto& entry : InGame::InGameCharacterManager::Instance().GetCharacters(targetTeam)) {
-        auto* unit = dynamic_cast<IHittable*>(entry.Get());
+        CharacterBase* character = entry.Get();
+        IHittable* unit = character != nullptr ? character->AsHittable() : nullptr;
         if (unit == nullptr || unit->HPCur() <= 0)
             continue;
         Engine::Transform* transform = unit->Transform();
