@@ -15,16 +15,26 @@ namespace {
 struct Candidate {
     IHittable* unit;
     float key;
+    /// Binding order, the tie-break that keeps the ordering stable.
+    std::size_t order;
 };
+
+// Searches run for every unit every frame: one buffer per thread keeps them off the heap.
+std::vector<Candidate>& Scratch() {
+    thread_local std::vector<Candidate> buffer;
+    buffer.clear();
+    return buffer;
+}
 
 // The team's living hittable units within `distance` of `basePosition`, in binding order, each
 // keyed by its distance.
-std::vector<Candidate> InRange(Engine::Vector3 basePosition, CharacterTeam targetTeam,
-                               float distance) {
-    std::vector<Candidate> out;
+std::vector<Candidate>& InRange(Engine::Vector3 basePosition, CharacterTeam targetTeam,
+                                float distance) {
+    std::vector<Candidate>& out = Scratch();
     // The live list, in binding order: nothing here can change it while it is walked.
     for (const auto& entry : InGame::InGameCharacterManager::Instance().GetCharacters(targetTeam)) {
-        auto* unit = dynamic_cast<IHittable*>(entry.Get());
+        CharacterBase* character = entry.Get();
+        IHittable* unit = character != nullptr ? character->AsHittable() : nullptr;
         if (unit == nullptr || unit->HPCur() <= 0)
             continue;
         Engine::Transform* transform = unit->Transform();
@@ -32,38 +42,51 @@ std::vector<Candidate> InRange(Engine::Vector3 basePosition, CharacterTeam targe
             continue;
         const float away = Engine::Vector3::Distance(basePosition, transform->Position());
         if (away <= distance)
-            out.push_back({unit, away});
+            out.push_back({unit, away, out.size()});
     }
     return out;
 }
 
-// Stable, so units with equal keys keep their binding (spawn) order.
+// Ties keep binding (spawn) order, as a stable sort would, without its buffer.
 template <typename Less>
-std::vector<IHittable*> TakeFirst(std::vector<Candidate> candidates, int count, Less less) {
+std::vector<IHittable*> TakeFirst(std::vector<Candidate>& candidates, int count, Less less) {
     std::vector<IHittable*> out;
-    if (count <= 0)
+    if (count <= 0 || candidates.empty())
         return out;
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [&](const Candidate& a, const Candidate& b) { return less(a.key, b.key); });
+    const auto before = [&](const Candidate& a, const Candidate& b) {
+        if (less(a.key, b.key))
+            return true;
+        if (less(b.key, a.key))
+            return false;
+        return a.order < b.order;
+    };
     const auto n = std::min(candidates.size(), static_cast<std::size_t>(count));
     out.reserve(n);
+    if (n == 1) {
+        out.push_back(std::min_element(candidates.begin(), candidates.end(), before)->unit);
+        return out;
+    }
+    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(n),
+                      candidates.end(), before);
     for (std::size_t i = 0; i < n; ++i)
         out.push_back(candidates[i].unit);
     return out;
 }
 
-// Units below full HP with their HP share.
-std::vector<Candidate> Wounded(const std::vector<Candidate>& units) {
-    std::vector<Candidate> out;
+// Keeps the units below full HP, keyed by their HP share, in binding order.
+std::vector<Candidate>& Wounded(std::vector<Candidate>& units) {
+    std::size_t kept = 0;
     for (const Candidate& candidate : units) {
         IHittable* unit = candidate.unit;
         const CharacterInGameStat* stat = unit->InGameStat();
         const float max = stat != nullptr ? stat->HPMax() : 0.0f;
         if (max <= 0 || unit->HPCur() >= max)
             continue;
-        out.push_back({unit, unit->HPCur() / max});
+        units[kept] = {unit, unit->HPCur() / max, kept};
+        ++kept;
     }
-    return out;
+    units.resize(kept);
+    return units;
 }
 
 }  // namespace
@@ -82,10 +105,10 @@ std::vector<IHittable*> SearchTarget_Random::SearchTargets(Engine::Vector3 baseP
     if (count <= 0)
         return {};
     // One gameplay draw per candidate, in binding order, so a seeded battle repeats.
-    std::vector<Candidate> candidates = InRange(basePosition, targetTeam, distance);
+    std::vector<Candidate>& candidates = InRange(basePosition, targetTeam, distance);
     for (Candidate& candidate : candidates)
         candidate.key = Engine::Random::Gameplay().Value();
-    return TakeFirst(std::move(candidates), count, std::less<float>());
+    return TakeFirst(candidates, count, std::less<float>());
 }
 
 std::vector<IHittable*> SearchTarget_MinCurrentHP::SearchTargets(Engine::Vector3 basePosition,

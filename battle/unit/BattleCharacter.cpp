@@ -176,9 +176,11 @@ std::vector<IHittable*> BattleCharacter::SearchTargets(Engine::Vector3 basePosit
 void BattleCharacter::Move(Engine::Vector3 position) {
     if (IsDead() || !Status()->IsMovable.Value())
         return;
+    // The one queued Move is overwritten by each push, so the last position is the one it
+    // walks to; kept in a member, the callback fits std::function's inline storage.
+    _moveTo = position;
     PushAction(
-        CharacterState::Move, [this, position] { MoveActionCallback(position); }, true, false,
-        true);
+        CharacterState::Move, [this] { MoveActionCallback(_moveTo); }, true, false, true);
 }
 
 void BattleCharacter::OnChangedNavMesh() {

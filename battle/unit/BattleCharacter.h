@@ -103,6 +103,8 @@ private:
     bool _canAttack = false;
     /// Seconds of game time since the last attack start.
     float _attackTimer = 0;
+    /// Where the queued Move goes.
+    Engine::Vector3 _moveTo;
     bool _isAttacked = false;
     Engine::Signal<> _onHitCallback;
     float _hpCur = 0;

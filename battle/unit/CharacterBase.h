@@ -62,6 +62,16 @@ public:
 
     ~CharacterBase() override;
 
+    /// The unit as a hittable, or null. Searches ask it for every unit every frame; the
+    /// cross-cast is costly and the answer cannot change once the unit is built.
+    IHittable* AsHittable() {
+        if (!_hittableKnown) {
+            _hittable = dynamic_cast<IHittable*>(this);
+            _hittableKnown = true;
+        }
+        return _hittable;
+    }
+
     /// Each time the unit starts a move; nothing in the battle listens.
     OnCharacterActionHandler OnMoveActionHandler;
     /// Once, when the unit dies: its death events and the auras it carries listen.
@@ -173,6 +183,9 @@ protected:
 private:
     friend class CharacterFSMBase;
     friend struct UnitTemplates;
+
+    IHittable* _hittable = nullptr;
+    bool _hittableKnown = false;
 
     const Tamsel::Zqv::CharacterData* _data = nullptr;
     /// The state-machine state; the battle never sets it.

@@ -39,11 +39,13 @@ Vector2 Flat(Vector3 v) {
 }  // namespace
 
 bool NavMesh::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) {
-    path = NavMeshPath{};
     const std::shared_ptr<NavMeshData>& mesh = TheState().crowd.Mesh();
-    if (!mesh)
+    if (!mesh) {
+        path.status = NavMeshPathStatus::PathInvalid;
+        path.corners.clear();
         return false;
-    path = mesh->CalculatePath(Flat(from), Flat(to));
+    }
+    mesh->CalculatePath(Flat(from), Flat(to), path);
     return path.status != NavMeshPathStatus::PathInvalid;
 }
 

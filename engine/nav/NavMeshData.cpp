@@ -269,6 +269,14 @@ std::optional<Vector2> NavMeshData::SamplePosition(Vector2 position, float maxDi
 
 NavMeshPath NavMeshData::CalculatePath(Vector2 from, Vector2 to, float searchDistance) const {
     NavMeshPath path;
+    CalculatePath(from, to, path, searchDistance);
+    return path;
+}
+
+void NavMeshData::CalculatePath(Vector2 from, Vector2 to, NavMeshPath& path,
+                                float searchDistance) const {
+    path.status = NavMeshPathStatus::PathInvalid;
+    path.corners.clear();
     const float extents[3] = {searchDistance, 1.0f, searchDistance};
     float start[3], end[3], startOn[3], endOn[3];
     ToDetour(from, start);
@@ -277,14 +285,14 @@ NavMeshPath NavMeshData::CalculatePath(Vector2 from, Vector2 to, float searchDis
     _query->findNearestPoly(start, extents, _filter.get(), &startRef, startOn);
     _query->findNearestPoly(end, extents, _filter.get(), &endRef, endOn);
     if (startRef == 0 || endRef == 0)
-        return path;
+        return;
 
     dtPolyRef polys[MAX_PATH_POLYS];
     int polyCount = 0;
     const dtStatus status = _query->findPath(startRef, endRef, startOn, endOn, _filter.get(), polys,
                                              &polyCount, MAX_PATH_POLYS);
     if (dtStatusFailed(status) || polyCount == 0)
-        return path;
+        return;
 
     const bool partial =
         dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[polyCount - 1] != endRef;
@@ -297,11 +305,10 @@ NavMeshPath NavMeshData::CalculatePath(Vector2 from, Vector2 to, float searchDis
     int cornerCount = 0;
     if (dtStatusFailed(_query->findStraightPath(startOn, goal, polys, polyCount, corners, nullptr,
                                                 nullptr, &cornerCount, MAX_CORNERS)))
-        return path;
+        return;
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     for (int i = 0; i < cornerCount; ++i)
         path.corners.emplace_back(corners[i * 3], corners[i * 3 + 2]);
-    return path;
 }
 
 std::vector<std::vector<Vector2>> NavMeshData::Polygons() const {

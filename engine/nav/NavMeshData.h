@@ -69,6 +69,9 @@ public:
 
     /// Path between two points, each first moved to the mesh within `searchDistance` world units.
     NavMeshPath CalculatePath(Vector2 from, Vector2 to, float searchDistance = 2.0f) const;
+    /// The same into `path`, reusing its corner storage (a path asked for every frame).
+    void CalculatePath(Vector2 from, Vector2 to, NavMeshPath& path,
+                       float searchDistance = 2.0f) const;
     /// The point of the mesh nearest to `position` within `maxDistance`, if any.
     std::optional<Vector2> SamplePosition(Vector2 position, float maxDistance) const;
     int PolygonCount() const { return _polygonCount; }

@@ -31,7 +31,8 @@ void MinionBase::Move(Engine::Vector3 position) {
         return;
     // An enemy not yet hit waits rather than walking into a dead end.
     if (Team() == CharacterTeam::Enemy && !IsAttacked()) {
-        Engine::NavMeshPath path;
+        // Asked every frame by every waiting enemy: the corners' storage is kept.
+        thread_local Engine::NavMeshPath path;
         if (Engine::NavMesh::CalculatePath(transform()->Position(), position, path) &&
             path.status == Engine::NavMeshPathStatus::PathPartial)
             return;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -81,6 +82,29 @@ TEST(NavMeshDataTest, StatusTellsCompletePartialAndInvalid) {
             EXPECT_LT(path.corners.back().y, 0.0f) << "a partial path ends on the near side";
         }
         EXPECT_EQ(path.corners.empty(), c.status == NavMeshPathStatus::PathInvalid) << c.name;
+    }
+}
+
+TEST(NavMeshDataTest, AReusedPathHoldsOnlyTheLatestAnswer) {
+    NavMeshBuildInput input = Field();
+    input.obstacles.push_back({{-1.0f, 0}, {8, 1}, 0.0f});
+    auto mesh = BuildOrFail(input);
+    ASSERT_TRUE(mesh);
+    // Long, short, none, partial, long again: nothing of an earlier answer may stay behind.
+    const std::vector<std::pair<Vector2, Vector2>> asks = {
+        {{-3, -5}, {-3, 5}}, {{0, -8}, {1, -7}},  {{0, -8}, {40, 40}},
+        {{0, -8}, {2, 0}},   {{-3, -5}, {-3, 5}},
+    };
+    NavMeshPath reused;
+    for (const auto& [from, to] : asks) {
+        mesh->CalculatePath(from, to, reused);
+        const NavMeshPath fresh = mesh->CalculatePath(from, to);
+        EXPECT_EQ(reused.status, fresh.status) << to.x << "," << to.y;
+        ASSERT_EQ(reused.corners.size(), fresh.corners.size()) << to.x << "," << to.y;
+        for (size_t i = 0; i < fresh.corners.size(); ++i) {
+            EXPECT_EQ(reused.corners[i].x, fresh.corners[i].x);
+            EXPECT_EQ(reused.corners[i].y, fresh.corners[i].y);
+        }
     }
 }
 
