@@ -35,8 +35,9 @@ using nlohmann::json;
 
 constexpr int FPS = 60;
 constexpr const char* SEED = "7";
-/// Game seconds the blind play of stage 1 goes on; the stage ends within the first minute.
-constexpr double BATTLE_BOUND = 10.0 * 60.0;
+/// Game seconds the blind play of stage 1 goes on; the stage ends within its first minute, so
+/// the rest is the end popup waiting, which costs wall time only.
+constexpr double BATTLE_BOUND = 5.0 * 60.0;
 /// Seconds from the start tap until the stage is set up and its cards dealt.
 constexpr double BATTLE_SET_UP = 4.0;
 /// The level-up choice's first card: the popup centres three cards of 320 with 24 between them
@@ -74,13 +75,12 @@ struct Played {
 
 /// Plays `script` through the executable in `dataDir` and reads back the user-data file.
 Played Play(const EngineTest::TempFolder& dataDir, const SessionScript& script,
-         const std::string& name) {
+            const std::string& name) {
     const std::filesystem::path file = dataDir / (name + ".script");
     std::ofstream(file) << script.Text();
     const int frames = static_cast<int>(script.Time() * FPS) + FPS;
-    AppTest::Process game({"--headless", "--frames", std::to_string(frames), "--verbose",
-                           "--seed", SEED, "--script", file.string(), "--data-dir",
-                           dataDir.Path().string()});
+    AppTest::Process game({"--headless", "--frames", std::to_string(frames), "--verbose", "--seed",
+                           SEED, "--script", file.string(), "--data-dir", dataDir.Path().string()});
     Played run;
     EXPECT_TRUE(game.Wait(std::chrono::seconds(240))) << name << " did not end";
     EXPECT_EQ(game.exitCode, 0) << game.stderrText;
@@ -148,6 +148,8 @@ TEST(NewPlayerSession, ANewPlayerClearsTheTutorialThenWinsStageOneAndIsBackInThe
     EXPECT_EQ(Count(log, "InGameScene entered"), 1) << log;
     EXPECT_EQ(log.find("wave_lose", battle), std::string::npos) << "stage 1 is won\n" << log;
     EXPECT_EQ(log.find("is skipped"), std::string::npos) << "no lesson step was skipped";
+    EXPECT_EQ(log.rfind("Scene entered"), log.rfind("LobbyScene entered") + 5)
+        << "the session ends in the lobby";
 
     // The file: the stage cleared (the next one is the player's, the best score starts over
     // for it), the battle's gold credited, the tutorial's cards and deck as they were.
