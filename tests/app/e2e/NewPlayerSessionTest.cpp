@@ -14,15 +14,28 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "battle/passive/InGamePassiveCardManager.h"
+#include "battle/passive/InGamePassiveCardPopup.h"
+#include "battle/passive/PassiveCardSlot.h"
+#include "battle/stage/InGameStageManager.h"
+#include "core/data/SheetRows.h"
+#include "engine/GameObject.h"
+#include "engine/Loop.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/EventSystem.h"
 #include "lobby/combat/templates/CombatTemplates.h"
 #include "lobby/shell/LobbyMenuType.h"
 #include "lobby/shell/templates/LobbyLayout.h"
 #include "lobby/tutorial/TutorialFocusKeys.h"
 #include "tests/app/GameProcess.h"
+#include "tests/app/harness/BattleHarness.h"
 #include "tests/app/sessions/NewPlayerSessions.h"
 #include "tests/app/sessions/SessionPoints.h"
 #include "tests/app/sessions/SessionScript.h"
@@ -173,6 +186,69 @@ TEST(NewPlayerSession, ANewPlayerClearsTheTutorialThenWinsStageOneAndIsBackInThe
     EXPECT_EQ(after["EquipDeckIds"], before["EquipDeckIds"]);
     ASSERT_FALSE(after["EquipDeckIds"].empty());
     EXPECT_EQ(after["EquipDeckIds"][0], Quillmoor::System::TutorialFocusKeys::TUTORIAL_CARD_ID);
+}
+
+// The session's blind tap for a level-up choice reaches the choice's first card once its cards
+// have opened, and takes that card.
+TEST(NewPlayerSession, TheSessionsChoiceTapTakesTheLevelUpsFirstCard) {
+    using BattleTest::BattleHarness;
+    using Quillmoor::InGame::InGamePassiveCardPopup;
+    using Quillmoor::InGame::InGameStageManager;
+    ASSERT_TRUE(BattleHarness::Boot(true).empty());
+    InGameStageManager& stage = InGameStageManager::Instance();
+    struct Seen {
+        bool opened = false;
+        bool reached = false;
+        int firstCard = 0;
+        std::vector<int> chosen;
+        bool closed = false;
+    } seen;
+    std::shared_ptr<Engine::ScriptedInputSource> finger;
+    double nextTap = 0.0;
+    BattleTest::Options options;
+    options.seed = 5;
+    options.frames = 60 * 90;
+    options.onFrame = [&](const BattleTest::Frame& frame) {
+        // One point short of a level: the next stone the hero picks up opens the choice.
+        if (frame.combatFrame == 1)
+            stage.AddExp(stage.MaxExp() - 1 - stage.CurExp().Value());
+        auto* popup = Engine::Object::FindObjectOfType<InGamePassiveCardPopup>();
+        if (popup == nullptr) {
+            // The battle's teardown forgets the chosen cards: read them as the choice closes.
+            if (seen.opened && !seen.closed)
+                seen.chosen =
+                    Quillmoor::InGame::InGamePassiveCardManager::Instance().SelectedPassiveCards();
+            seen.closed = seen.closed || seen.opened;
+            return;
+        }
+        seen.opened = true;
+        const auto slots =
+            popup->gameObject()->GetComponentsInChildren<Quillmoor::InGame::PassiveCardSlot>();
+        if (slots.empty() || popup->IsDone())
+            return;
+        const auto hits = Engine::EventSystem::Current().RaycastAll(CHOICE_FIRST_CARD);
+        const Engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+        bool reached = false;
+        for (const Engine::GameObject* hit = top; hit != nullptr; hit = hit->Parent())
+            reached = reached || hit == slots.front()->gameObject();
+        seen.reached = seen.reached || reached;
+        // Like the session, a tap every half second: one while the cards still open counts nothing.
+        const double now = BattleHarness::Loop()->Clock().unscaledTime;
+        if (!reached || now < nextTap || (finger != nullptr && !finger->Finished()))
+            return;
+        seen.firstCard = slots.front()->Data().ID;
+        finger = std::make_shared<Engine::ScriptedInputSource>();
+        finger->Tap(now + 0.02, CHOICE_FIRST_CARD);
+        Engine::Input::SetSource(finger);
+        nextTap = now + 0.5;
+    };
+    const BattleTest::Result result = BattleHarness::Run(options);
+    Engine::Input::Reset();
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    ASSERT_TRUE(seen.opened) << "no stone levelled the hero up";
+    ASSERT_TRUE(seen.reached) << "the tap point never reached the first card";
+    EXPECT_TRUE(seen.closed) << "the tap took no card";
+    EXPECT_EQ(seen.chosen, std::vector<int>{seen.firstCard}) << "the first card, once";
 }
 
 }  // namespace
