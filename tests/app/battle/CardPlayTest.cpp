@@ -184,11 +184,13 @@ Options Battle(int stage, std::uint64_t seed, int frames) {
 const std::vector<std::int32_t> CHARACTER_DECK{11101, 11102, 11201, 11202, 11301};
 
 // The first slot's centre on the 1080 x 1920 screen (origin bottom-left), dragged up onto the
-// field eight seconds in, when the cost covers any card of the deck.
+// field three seconds in, during the first wave's fight, with the starting cost covering any
+// card of the deck.
 constexpr const char* PLAY_FIRST_CARD =
     "# the first card up onto the field\n"
-    "8.00 drag 310 150 540 1000 0.50\n";
-constexpr double RELEASE_TIME = 8.5;
+    "3.00 drag 310 150 540 1000 0.50\n";
+constexpr double DRAG_TIME = 3.0;
+constexpr double RELEASE_TIME = 3.5;
 
 TEST(CardPlay, ACardDraggedByAScriptSummonsItsUnitAndTheTraceShowsItFromTheRelease) {
     ASSERT_TRUE(BattleHarness::Boot(true).empty());
@@ -248,7 +250,7 @@ TEST(CardPlay, ACardDraggedByAScriptSummonsItsUnitAndTheTraceShowsItFromTheRelea
                                       with.frameHashes.begin());
     ASSERT_NE(differ.first, without.frameHashes.end()) << "the card changed nothing";
     const int firstDifferent = static_cast<int>(differ.first - without.frameHashes.begin());
-    EXPECT_GE(firstDifferent, static_cast<int>(8.0 * 60)) << "nothing moved before the drag";
+    EXPECT_GE(firstDifferent, static_cast<int>(DRAG_TIME * 60)) << "nothing moved before the drag";
     EXPECT_LE(firstDifferent, static_cast<int>((RELEASE_TIME + 0.2) * 60))
         << "the summon lands at the release";
 
@@ -303,7 +305,7 @@ TEST(CardPlay, ALevelUpFromStonesTakesOneTappedCardAndTheBattleGoesOnAtFullSpeed
     ASSERT_GE(seen.openedAt, 0) << "no stone levelled the hero up";
     EXPECT_FLOAT_EQ(seen.speedWhileOpen, 0.0f);
     ASSERT_GE(seen.closedAt, 0) << "the choice never closed";
-    EXPECT_GE(player.choiceTaps, 1);
+    EXPECT_GE(player.choiceTaps, 2) << "a tap before the cards opened, then the choice";
     EXPECT_EQ(seen.chosen, 1u) << "exactly one card, however many taps";
     EXPECT_EQ(seen.levelAfter, seen.levelBefore + 1);
     EXPECT_GE(seen.resumedAt, seen.closedAt);
@@ -338,6 +340,8 @@ TEST_P(StagePlayTest, AScriptedPlayerPlaysTheStageToItsEnd) {
     };
     const BattleTest::Result result = BattleHarness::Run(options);
     ASSERT_TRUE(result.error.empty()) << result.error;
+    RecordProperty("score", result.score);
+    RecordProperty("frames", result.frames);
     EXPECT_TRUE(result.endGame) << "wave " << result.waves << " after " << result.frames;
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.waves, 16) << "one past the last of the stage's fifteen waves";

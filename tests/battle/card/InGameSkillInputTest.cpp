@@ -184,6 +184,35 @@ TEST_F(HandTest, AReleaseAboveTheLinePlaysTheCardWhereTheAimIsAndPaysItsCost) {
     EXPECT_FALSE(Slot(0)->gameObject()->ActiveSelf()) << "the played slot waits for its refill";
 }
 
+TEST_F(HandTest, ACardWhoseObjectCannotBeMadeIsNotPickedUp) {
+    // Every card of the deck names a template the game does not have.
+    Battle battle;
+    battle.deck = NEW_PLAYER_DECK;
+    battle.edits["SkillData"] = [](nlohmann::json& rows) {
+        for (auto& row : rows) {
+            const std::string key = row["SkillFxKey"];
+            if (key.rfind("ItemSkill_", 0) == 0)
+                row["SkillFxKey"] = "ItemSkill_NotInTheGame";
+        }
+    };
+    StartBattle(battle);
+    ASSERT_FALSE(HasFatalFailure());
+    EnterCombat();
+    const std::vector<int> dealt = Input()->userItemSkillIds;
+    const int cost = Cost().Value();
+
+    auto script = Script();
+    script->Drag(Now(), SlotPoint(0), HIGH, 0.3);
+    Seconds(0.2);
+    EXPECT_EQ(InGame::InGameSkillSlot::SelectedSlot(), nullptr);
+    EXPECT_FLOAT_EQ(GameSpeed(), 1.0f) << "no slow motion for a card that cannot be aimed";
+    Seconds(0.2);
+    EXPECT_EQ(Cost().Value(), cost) << "nothing paid";
+    EXPECT_EQ(Input()->userItemSkillIds, dealt);
+    EXPECT_TRUE(Slot(0)->gameObject()->ActiveSelf());
+    EXPECT_EQ(Input()->PendingRefills(), 0);
+}
+
 TEST_F(HandTest, BelowTheCancelLineTheAimIsOffAndAReleasePlaysNothing) {
     Start();
     ASSERT_FALSE(HasFatalFailure());
