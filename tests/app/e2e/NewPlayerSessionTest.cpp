@@ -212,6 +212,9 @@ TEST(NewPlayerSession, TheSessionsChoiceTapTakesTheLevelUpsFirstCard) {
         // One point short of a level: the next stone the hero picks up opens the choice.
         if (frame.combatFrame == 1)
             stage.AddExp(stage.MaxExp() - 1 - stage.CurExp().Value());
+        // The first choice is the subject: later level-ups of the run are left alone.
+        if (seen.closed)
+            return;
         auto* popup = Engine::Object::FindObjectOfType<InGamePassiveCardPopup>();
         if (popup == nullptr) {
             // The battle's teardown forgets the chosen cards: read them as the choice closes.
