@@ -12,6 +12,9 @@
 #include "battle/unit/kinds/MinionBase.h"
 #include "battle/unit/kinds/ObjectBase.h"
 #include "core/data/GetData.h"
+#include "engine/GameObject.h"
+#include "engine/nav/NavMeshModifier2D.h"
+#include "engine/nav/NavMeshSurface2D.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace {
@@ -163,6 +166,74 @@ TEST_F(UnitKindsTest, AFallenUnitDropsByItsKindAndTeam) {
             EXPECT_NEAR(stone.position.x, at.x + c.stones[i].second, 1e-5f) << "stone " << i;
             EXPECT_FLOAT_EQ(stone.position.y, at.y) << "at the unit's height";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Two floors with a gap between them: nothing on the lower one can reach the upper one.
+class UnreachableTargetTest : public UnitKindsTest {
+protected:
+    void SetUp() override {
+        UnitKindsTest::SetUp();
+        for (float y : {-5.0f, 5.0f}) {
+            Engine::GameObject* floor = Engine::GameObject::Create("floor");
+            floor->transform()->SetPosition({0, y, 0});
+            floor->AddComponent<Engine::NavMeshModifier2D>(Engine::NavArea::Walkable,
+                                                           Engine::Vector2{6, 4});
+        }
+        ASSERT_TRUE(Engine::GameObject::Create("NavMesh")
+                        ->AddComponent<Engine::NavMeshSurface2D>()
+                        ->Build()
+                        .Ok());
+    }
+
+    static bool WalkQueued(const MinionBase& unit) {
+        for (const auto& action : unit.PendingActions()) {
+            if (action->State == Quillmoor::Character::CharacterState::Move)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(UnreachableTargetTest, AnEnemyWaitsUntilHitThenWalksAsFarAsThePathGoes) {
+    struct Case {
+        const char* what;
+        CharacterTeam team;
+        Engine::Vector3 to;
+        bool hitFirst;
+        bool walks;
+    };
+    const Case cases[] = {
+        {"an unhit enemy before a target out of reach",
+         CharacterTeam::Enemy,
+         {0, 5, 0},
+         false,
+         false},
+        {"the same enemy once hit", CharacterTeam::Enemy, {0, 5, 0}, true, true},
+        {"an unhit enemy before a target in reach", CharacterTeam::Enemy, {1, -4, 0}, false, true},
+        {"a player unit before a target out of reach",
+         CharacterTeam::Player,
+         {0, 5, 0},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* unit = dynamic_cast<MinionBase*>(InGameCharacterManager::Instance().CreateCharacter(
+            TEST_MINION, nullptr, {0, -5, 0}, c.team, true));
+        ASSERT_NE(unit, nullptr);
+        if (c.hitFirst) {
+            Tick(31);  // past the spawn's half second of invincibility
+            unit->Hit(nullptr, 1.0f);
+            ASSERT_TRUE(unit->IsAttacked());
+        }
+        unit->Move(c.to);
+        EXPECT_EQ(WalkQueued(*unit), c.walks);
+        InGameCharacterManager::Instance().RemoveCharacter(unit);
     }
 }
 
